@@ -1,0 +1,65 @@
+# Shared build helpers: warnings, sanitizers, and the one-call declaration of a layer,
+# its tests and its benchmarks. Sources are picked up by folder, so adding a file needs no
+# CMake edit; a layer states only what it links.
+
+function(animal_swap_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(ANIMAL_SWAP_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# animal_swap_layer(NAME [LINKS target...]): a static library from every .cpp below
+# src/NAME, with src/ as the include root ("library/convert/CConvert.h").
+function(animal_swap_layer name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    animal_swap_options(${name})
+    if(ANIMAL_SWAP_SANITIZE)
+      target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()
+
+# animal_swap_tests(LAYER [LINKS target...]): one GoogleTest program per layer from every
+# .cpp below tests/LAYER; each test case is registered with CTest.
+function(animal_swap_tests layer)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${layer}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${layer}_tests ${sources})
+  target_include_directories(${layer}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${layer}_tests PRIVATE ${layer} ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${layer}_tests PRIVATE
+    ANIMAL_SWAP_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ANIMAL_SWAP_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  animal_swap_options(${layer}_tests)
+  gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# animal_swap_benchmarks(LAYER [LINKS target...]): one Google Benchmark program per file
+# bench/LAYER/NAME.cpp, called bench_LAYER_NAME.
+function(animal_swap_benchmarks layer)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/${layer}/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(stem ${source} NAME_WE)
+    set(target bench_${layer}_${stem})
+    add_executable(${target} ${source})
+    target_link_libraries(${target} PRIVATE ${layer} ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+    target_compile_definitions(${target} PRIVATE ANIMAL_SWAP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    animal_swap_options(${target})
+  endforeach()
+endfunction()
