@@ -1,0 +1,37 @@
+// The narrow interface between the engine and what shows a frame: open a window (or none),
+// poll input into the queue, draw a frame, save the last frame as PNG, give the sound output.
+// The SDL2 backend has a real window; the headless one has none and may still draw
+// off-screen so that a frame can be saved and looked at.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/InputEvent.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+struct WindowConfig {
+  std::string title = "Animal Swap";
+  int width = 480;  // design size; the layout is letterboxed into any window size
+  int height = 800;
+  std::string iconPath;  // PNG; empty for none
+  bool resizable = true;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual bool open(const WindowConfig& config) = 0;
+  // Appends the events that arrived since the last call, in design coordinates.
+  virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+  virtual void render(const DrawList& frame) = 0;
+  // Writes the last rendered frame (480 x 800) as PNG; false with a logged error on failure.
+  virtual bool saveFrame(const std::string& pngPath) = 0;
+  virtual AudioDevice& audio() = 0;
+};
+
+}  // namespace engine
