@@ -1,0 +1,19 @@
+// Design constants of the game: the portrait design screen, the size every puzzle picture is
+// cut as, the version number shown on the menu and the thumbnail template's resource path.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Assets::Scripts::AView::Const {
+
+struct ConstV {
+  static constexpr int32_t Width = 480;
+  static constexpr int32_t Height = 800;
+  static constexpr int32_t PuzzleImageWidth = 480;
+  static constexpr int32_t PuzzleImageHeight = 640;
+  static constexpr int32_t IntVersion = 141;
+  static inline const std::string PrefabViewThumb = "PrefabObject/ViewThumb";
+};
+
+}  // namespace Assets::Scripts::AView::Const

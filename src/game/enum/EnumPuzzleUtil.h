@@ -1,0 +1,20 @@
+// Row, column and piece counts of the puzzle grid modes. Any value that names no grid
+// (None, or a number outside the enumeration) has no rows, no columns and no pieces.
+#pragma once
+
+#include <cstdint>
+
+#include "game/enum/EnumPuzzleMode.h"
+
+namespace Assets::Scripts::AView::Enum {
+
+class EnumPuzzleUtil {
+ public:
+  EnumPuzzleUtil() = delete;
+
+  static int32_t getRows(EnumPuzzleMode enPuzzleMode);
+  static int32_t getColumns(EnumPuzzleMode enPuzzleMode);
+  static int32_t getTotalCount(EnumPuzzleMode enPuzzleMode);
+};
+
+}  // namespace Assets::Scripts::AView::Enum
