@@ -18,8 +18,8 @@ std::array<BoardSlot, PuzzleBoard::SlotCount> makeSlots() {
   for (int32_t row = 1; row <= PuzzleBoard::RowCount; ++row) {
     for (int32_t col = 1; col <= PuzzleBoard::ColumnCount; ++col) {
       const int32_t id = PuzzleBoard::getOriginPosID(row, col);
-      slots[static_cast<size_t>(id - 1)] = BoardSlot{
-          "ImagePiece" + std::to_string(row) + std::to_string(col), row, col, id};
+      slots[static_cast<size_t>(id - 1)] =
+          BoardSlot{"ImagePiece" + std::to_string(row) + std::to_string(col), row, col, id};
     }
   }
   return slots;
@@ -68,8 +68,7 @@ std::optional<PictureRect> PuzzleBoard::getPieceSize(EnumPuzzleMode pMode) {
   if (columns == 0 || rows == 0) {
     return std::nullopt;
   }
-  return PictureRect{0, 0, ConstV::PuzzleImageWidth / columns,
-                     ConstV::PuzzleImageHeight / rows};
+  return PictureRect{0, 0, ConstV::PuzzleImageWidth / columns, ConstV::PuzzleImageHeight / rows};
 }
 
 std::optional<PiecePlacement> PuzzleBoard::getPlacement(EnumPuzzleMode pMode, int32_t pRow,

@@ -16,9 +16,9 @@ namespace Assets::Scripts::AView {
 
 // One board slot. Row 1 is the bottom row, column 1 the left column.
 struct BoardSlot {
-  std::string mName;     // "ImagePiece" + row digit + column digit
-  int32_t mRow = 0;      // 1..5
-  int32_t mCol = 0;      // 1..4
+  std::string mName;         // "ImagePiece" + row digit + column digit
+  int32_t mRow = 0;          // 1..5
+  int32_t mCol = 0;          // 1..4
   int32_t mOriginPosID = 0;  // (row - 1) * 4 + column, whatever the mode
 };
 

@@ -5,8 +5,8 @@ namespace Assets::Scripts::AView::Enum {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kNames = {"None", "Africa",    "America", "Asia",
-                                                     "Australia", "Cute", "Europe"};
+constexpr std::array<std::string_view, 7> kNames = {"None",      "Africa", "America", "Asia",
+                                                    "Australia", "Cute",   "Europe"};
 
 }  // namespace
 

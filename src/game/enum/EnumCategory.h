@@ -21,8 +21,8 @@ enum class EnumCategory : int32_t {
 
 // The named categories in value order, None excluded.
 inline constexpr std::array<EnumCategory, 6> kAllCategories = {
-    EnumCategory::Africa, EnumCategory::America, EnumCategory::Asia,
-    EnumCategory::Australia, EnumCategory::Cute, EnumCategory::Europe};
+    EnumCategory::Africa,    EnumCategory::America, EnumCategory::Asia,
+    EnumCategory::Australia, EnumCategory::Cute,    EnumCategory::Europe};
 
 // The value's name exactly as declared ("Cute"); a number no enumerator names gives its
 // decimal text, the way an enumeration prints an unnamed value.

@@ -71,9 +71,8 @@ TEST(PuzzleBoardTest, EachModeCutsAndPlacesItsGrid) {
       EXPECT_EQ(placement->mSlot, &slot);
       EXPECT_EQ(placement->mPictureRect,
                 (PictureRect{(slot.mCol - 1) * pw, (slot.mRow - 1) * ph, pw, ph}));
-      EXPECT_EQ(placement->mAlignPos,
-                (AlignPos{c.alignX[static_cast<size_t>(slot.mCol - 1)],
-                          c.alignY[static_cast<size_t>(slot.mRow - 1)]}))
+      EXPECT_EQ(placement->mAlignPos, (AlignPos{c.alignX[static_cast<size_t>(slot.mCol - 1)],
+                                                c.alignY[static_cast<size_t>(slot.mRow - 1)]}))
           << slot.mName;
     }
     EXPECT_EQ(used.size(), c.alignX.size() * c.alignY.size());

@@ -17,8 +17,8 @@ struct ModeCase {
 
 TEST(EnumPuzzleUtilTest, CountsOfEveryModeAndOfUnnamedValues) {
   const ModeCase cases[] = {
-      {0, 0, 0, 0},  {1, 3, 3, 9},  {2, 4, 3, 12}, {3, 4, 4, 16},
-      {4, 5, 4, 20}, {5, 0, 0, 0},  {-1, 0, 0, 0}, {33, 0, 0, 0},
+      {0, 0, 0, 0},  {1, 3, 3, 9}, {2, 4, 3, 12}, {3, 4, 4, 16},
+      {4, 5, 4, 20}, {5, 0, 0, 0}, {-1, 0, 0, 0}, {33, 0, 0, 0},
   };
   for (const ModeCase& c : cases) {
     const auto mode = static_cast<EnumPuzzleMode>(c.value);
