@@ -1,0 +1,257 @@
+// DrawList -> SDL_Renderer, with the picture and text texture caches.
+#include "engine/backend/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/backend/BackendLog.h"
+#include "engine/backend/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxImageSide = 16384;
+constexpr std::uint64_t kSweepEveryFrames = 60;
+constexpr std::uint64_t kTextIdleFrames = 120;
+constexpr std::size_t kTextCacheSoftLimit = 64;
+constexpr std::uint64_t kAnonymousImageBit = 1ull << 63;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+int columnOf(TextAlign a) {
+  switch (a) {
+    case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return 0;
+    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: return 1;
+    default: return 2;
+  }
+}
+
+int rowOf(TextAlign a) {
+  switch (a) {
+    case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 0;
+    case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight: return 1;
+    default: return 2;
+  }
+}
+
+// Offset of something `inner` wide inside `outer` for column 0 (start), 1 (centre), 2 (end).
+float alignOffset(int column, float outer, float inner) {
+  return column == 0 ? 0.0f : column == 1 ? (outer - inner) / 2.0f : outer - inner;
+}
+
+bool usableImage(const Image& image) {
+  return image.width > 0 && image.height > 0 && image.width <= kMaxImageSide &&
+         image.height <= kMaxImageSide &&
+         image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
+    : mRenderer(renderer), mFonts(std::move(fonts)) {}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, entry] : mImages) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
+  for (auto& [key, entry] : mTexts) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
+}
+
+void SdlRenderer::draw(const DrawList& frame) {
+  ++mFrame;
+  const SDL_Color clear = toSdl(frame.clear);
+  SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(mRenderer);
+  SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+  for (const DrawItem& item : frame.items) {
+    std::visit(
+        [this](const auto& it) {
+          using T = std::decay_t<decltype(it)>;
+          if (it.color.a <= 0.0f) return;
+          if constexpr (std::is_same_v<T, DrawSprite>) drawSprite(it);
+          if constexpr (std::is_same_v<T, DrawRect>) drawRect(it);
+          if constexpr (std::is_same_v<T, DrawText>) drawText(it);
+        },
+        item);
+  }
+  if (mFrame % kSweepEveryFrames == 0) sweep();
+}
+
+SDL_Texture* SdlRenderer::imageTexture(const std::shared_ptr<const Image>& image) {
+  const std::uint64_t key =
+      image->id != 0 ? image->id : (reinterpret_cast<std::uintptr_t>(image.get()) | kAnonymousImageBit);
+  auto it = mImages.find(key);
+  if (it != mImages.end()) {
+    if (it->second.image.lock() == image) return it->second.texture;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);  // a stale entry: id reused
+    mImages.erase(it);
+  }
+  ImageEntry entry{image, nullptr};
+  if (!usableImage(*image)) {
+    backendLog(BackendLogLevel::Error,
+               "render: picture '" + image->path + "' has no usable pixels (" +
+                   std::to_string(image->width) + " x " + std::to_string(image->height) + ")");
+  } else {
+    entry.texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      image->width, image->height);
+    if (!entry.texture) {
+      backendLog(BackendLogLevel::Error,
+                 "render: cannot make a texture for '" + image->path + "': " + SDL_GetError());
+    } else {
+      SDL_UpdateTexture(entry.texture, nullptr, image->rgba.data(), image->width * 4);
+      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+  }
+  return mImages.emplace(key, entry).first->second.texture;
+}
+
+void SdlRenderer::drawSprite(const DrawSprite& item) {
+  if (!item.image) return;
+  SDL_Texture* texture = imageTexture(item.image);
+  if (!texture) return;
+  const Image& image = *item.image;
+  SDL_Rect src{0, 0, image.width, image.height};
+  if (item.source.w > 0.0f && item.source.h > 0.0f) {
+    const int x0 = std::clamp(static_cast<int>(std::lround(item.source.x)), 0, image.width);
+    const int y0 = std::clamp(static_cast<int>(std::lround(item.source.y)), 0, image.height);
+    const int x1 = std::clamp(static_cast<int>(std::lround(item.source.x + item.source.w)), 0, image.width);
+    const int y1 = std::clamp(static_cast<int>(std::lround(item.source.y + item.source.h)), 0, image.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    src = {x0, y0, x1 - x0, y1 - y0};
+  }
+  const SDL_Color c = toSdl(item.color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const SDL_FRect dst{item.dest.x, item.dest.y, item.dest.w, item.dest.h};
+  SDL_RenderCopyExF(mRenderer, texture, &src, &dst, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawRect(const DrawRect& item) {
+  const SDL_Color c = toSdl(item.color);
+  if (std::fmod(item.rotationDegrees, 360.0f) == 0.0f) {
+    SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{item.dest.x, item.dest.y, item.dest.w, item.dest.h};
+    SDL_RenderFillRectF(mRenderer, &r);
+    return;
+  }
+  const float rad = item.rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+  const float cs = std::cos(rad);
+  const float sn = std::sin(rad);
+  const float cx = item.dest.x + item.dest.w / 2.0f;
+  const float cy = item.dest.y + item.dest.h / 2.0f;
+  const float hx = item.dest.w / 2.0f;
+  const float hy = item.dest.h / 2.0f;
+  const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    // y grows downwards, so this turns clockwise on screen
+    v[i].position = {cx + corners[i][0] * cs - corners[i][1] * sn,
+                     cy + corners[i][0] * sn + corners[i][1] * cs};
+    v[i].color = c;
+    v[i].tex_coord = {0.0f, 0.0f};
+  }
+  const int indices[6] = {0, 1, 2, 2, 3, 0};
+  SDL_RenderGeometry(mRenderer, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::drawText(const DrawText& item) {
+  if (item.utf8.empty() || !mFonts || !mFonts->usable()) return;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize)));
+  const int column = columnOf(item.align);
+  const int wrap = std::max(0, static_cast<int>(std::lround(item.box.w)));
+  const TextEntry& entry = textTexture({item.utf8, pixelSize, wrap, column});
+  if (!entry.texture) return;
+  const SDL_Color c = toSdl(item.color);
+  SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(entry.texture, c.a);
+  const float x = item.box.x + alignOffset(column, item.box.w, static_cast<float>(entry.width));
+  const float y = item.box.y + alignOffset(rowOf(item.align), item.box.h, static_cast<float>(entry.height));
+  // whole pixels keep glyphs sharp
+  const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), entry.width,
+                     entry.height};
+  SDL_RenderCopy(mRenderer, entry.texture, nullptr, &dst);
+}
+
+const SdlRenderer::TextEntry& SdlRenderer::textTexture(const TextKey& key) {
+  auto it = mTexts.find(key);
+  if (it == mTexts.end()) {
+    TextEntry entry;
+    entry.texture = renderBlock(key, entry.width, entry.height);
+    it = mTexts.emplace(key, entry).first;
+  }
+  it->second.lastUsed = mFrame;
+  return it->second;
+}
+
+SDL_Texture* SdlRenderer::renderBlock(const TextKey& key, int& width, int& height) {
+  FontSet& fonts = *mFonts;
+  const std::vector<TextLine> lines = layoutText(fonts, key.utf8, key.pixelSize, key.wrapWidth);
+  unsigned faces = 0;
+  for (const TextRun& run : fonts.runs(key.utf8, key.pixelSize)) faces |= 1u << run.face;
+  const int lineSkip = fonts.lineSkip(key.pixelSize, faces);
+  const int ascent = fonts.ascent(key.pixelSize, faces);
+  width = 1;
+  for (const TextLine& line : lines) width = std::max(width, line.width);
+  height = lineSkip * static_cast<int>(lines.size());
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return nullptr;
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  const SDL_Color white{255, 255, 255, 255};
+  int y = 0;
+  for (const TextLine& line : lines) {
+    int x = static_cast<int>(alignOffset(key.column, static_cast<float>(width), static_cast<float>(line.width)));
+    for (const TextRun& run : fonts.runs(line.utf8, key.pixelSize)) {
+      TTF_Font* font = fonts.font(run.face, key.pixelSize);
+      if (!font) continue;
+      int advance = 0;
+      int unused = 0;
+      TTF_SizeUTF8(font, run.utf8.c_str(), &advance, &unused);
+      if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), white)) {
+        // copied, not blended: the block starts transparent and runs do not overlap
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+        SDL_Rect at{x, y + ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, block, &at);
+        SDL_FreeSurface(glyphs);
+      }
+      x += advance;
+    }
+    y += lineSkip;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, block);
+  SDL_FreeSurface(block);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+void SdlRenderer::sweep() {
+  for (auto it = mImages.begin(); it != mImages.end();) {
+    if (it->second.image.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = mImages.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (mTexts.size() <= kTextCacheSoftLimit) return;
+  for (auto it = mTexts.begin(); it != mTexts.end();) {
+    if (mFrame - it->second.lastUsed > kTextIdleFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = mTexts.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

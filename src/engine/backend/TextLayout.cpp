@@ -1,0 +1,141 @@
+// Greedy line breaking over words, spaces and CJK characters, measured with the real faces.
+#include "engine/backend/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+enum class TokenKind { Word, Space, Cjk };
+
+struct Token {
+  TokenKind kind;
+  std::string utf8;
+};
+
+bool isCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Punctuation that must not begin a line; it sticks to the character before it.
+bool isClosingPunctuation(char32_t c) {
+  switch (c) {
+    case U'，': case U'。': case U'、': case U'！': case U'？': case U'：': case U'；':
+    case U'）': case U'」': case U'』': case U'】': case U'》': case U'〉': case U'ー':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<Token> tokenize(std::string_view paragraph) {
+  std::vector<Token> tokens;
+  std::size_t pos = 0;
+  while (pos < paragraph.size()) {
+    const std::size_t start = pos;
+    const char32_t c = decodeUtf8(paragraph, pos);
+    std::string bytes;
+    appendValidUtf8(bytes, paragraph.substr(start, pos - start), c);
+    TokenKind kind = c == U' ' || c == U'\t' ? TokenKind::Space
+                     : isCjk(c)              ? TokenKind::Cjk
+                                             : TokenKind::Word;
+    if (kind == TokenKind::Cjk && isClosingPunctuation(c) && !tokens.empty() &&
+        tokens.back().kind != TokenKind::Space) {
+      tokens.back().utf8.append(bytes);
+    } else if (kind == TokenKind::Word && !tokens.empty() && tokens.back().kind == TokenKind::Word) {
+      tokens.back().utf8.append(bytes);
+    } else {
+      tokens.push_back({kind, std::move(bytes)});
+    }
+  }
+  return tokens;
+}
+
+std::string trimRight(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  return s;
+}
+
+class LineBreaker {
+ public:
+  LineBreaker(FontSet& fonts, int pixelSize, int maxWidth, std::vector<TextLine>& out)
+      : mFonts(fonts), mSize(pixelSize), mMax(maxWidth), mOut(out) {}
+
+  void paragraph(std::string_view text) {
+    mCur.clear();
+    mWrapped = false;
+    for (const Token& token : tokenize(text)) add(token);
+    flush();
+  }
+
+ private:
+  bool fits(const std::string& s) { return mMax <= 0 || mFonts.measure(trimRight(s), mSize) <= mMax; }
+
+  void add(const Token& token) {
+    if (token.kind == TokenKind::Space) {
+      if (!(mCur.empty() && mWrapped)) mCur += token.utf8;  // no spaces at the start of a wrap
+      return;
+    }
+    if (fits(mCur + token.utf8)) {
+      mCur += token.utf8;
+      return;
+    }
+    if (!trimRight(mCur).empty()) wrap();
+    if (fits(token.utf8)) {
+      mCur = token.utf8;
+      return;
+    }
+    cutByCharacters(token.utf8);
+  }
+
+  void cutByCharacters(std::string_view word) {
+    std::size_t pos = 0;
+    while (pos < word.size()) {
+      const std::size_t start = pos;
+      decodeUtf8(word, pos);
+      const std::string_view c = word.substr(start, pos - start);
+      if (!mCur.empty() && !fits(mCur + std::string(c))) wrap();
+      mCur.append(c);
+    }
+  }
+
+  void wrap() {
+    flush();
+    mCur.clear();
+    mWrapped = true;
+  }
+
+  void flush() {
+    std::string line = trimRight(mCur);
+    const int width = mFonts.measure(line, mSize);
+    mOut.push_back({std::move(line), width});
+  }
+
+  FontSet& mFonts;
+  int mSize;
+  int mMax;
+  std::vector<TextLine>& mOut;
+  std::string mCur;
+  bool mWrapped = false;
+};
+
+}  // namespace
+
+std::vector<TextLine> layoutText(FontSet& fonts, std::string_view utf8, int pixelSize,
+                                 int maxWidth) {
+  std::vector<TextLine> lines;
+  LineBreaker breaker(fonts, pixelSize, maxWidth, lines);
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = utf8.find('\n', start);
+    std::string_view paragraph = utf8.substr(start, end == std::string_view::npos ? end : end - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+    breaker.paragraph(paragraph);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace engine
