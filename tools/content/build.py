@@ -8,7 +8,7 @@ import importlib
 import os
 import sys
 
-STEPS = ["fonts", "credits"]
+STEPS = ["fonts", "art", "sound", "credits"]
 
 
 class Context:
