@@ -45,4 +45,11 @@ bool SoftwareFrame::savePng(const std::string& path) const {
   return true;
 }
 
+bool FrameSnapshot::save(const std::string& pngPath) {
+  if (!mFrame) mFrame = std::make_unique<SoftwareFrame>(mWidth, mHeight, mFonts);
+  if (!mFrame->valid()) return false;
+  mFrame->draw(mLast);
+  return mFrame->savePng(pngPath);
+}
+
 }  // namespace engine

@@ -33,4 +33,24 @@ class SoftwareFrame {
   std::unique_ptr<SdlRenderer> mDrawer;
 };
 
+// The last frame a backend showed, kept so that it can be drawn in software and saved as
+// PNG on request (a screenshot costs tens of milliseconds; nothing is drawn otherwise).
+class FrameSnapshot {
+ public:
+  FrameSnapshot(int width, int height, std::shared_ptr<FontSet> fonts)
+      : mWidth(width), mHeight(height), mFonts(std::move(fonts)) {}
+
+  void keep(const DrawList& frame) { mLast = frame; }
+  const DrawList& last() const { return mLast; }
+  // Draws the kept frame and writes it; false with a logged error when that fails.
+  bool save(const std::string& pngPath);
+
+ private:
+  int mWidth;
+  int mHeight;
+  std::shared_ptr<FontSet> mFonts;
+  DrawList mLast;
+  std::unique_ptr<SoftwareFrame> mFrame;
+};
+
 }  // namespace engine

@@ -1,0 +1,31 @@
+// The backend without a window, for tests and scripted runs: events come only from the
+// engine's queue, each frame is kept and drawn in software only when it is saved, and the
+// sound goes to the device it is given (normally the silent recording one).
+#pragma once
+
+#include <memory>
+
+#include "engine/backend/SoftwareFrame.h"
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend(std::shared_ptr<FontSet> fonts, std::unique_ptr<AudioDevice> audio);
+
+  bool open(const WindowConfig& config) override;
+  void pollEvents(std::vector<InputEvent>& out) override;
+  void render(const DrawList& frame) override;
+  bool saveFrame(const std::string& pngPath) override;
+  AudioDevice& audio() override { return *mAudio; }
+
+  const DrawList& lastFrame() const { return mSnapshot->last(); }
+
+ private:
+  std::shared_ptr<FontSet> mFonts;
+  std::unique_ptr<AudioDevice> mAudio;
+  std::unique_ptr<FrameSnapshot> mSnapshot;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+// SDL2 window, renderer, input and sound.
+#include "engine/backend/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/backend/BackendLog.h"
+
+namespace engine {
+
+namespace {
+
+// Share of the usable screen height a new window may take, so it fits on small screens.
+constexpr float kMaxScreenShare = 0.9f;
+
+void setIcon(SDL_Window* window, const std::string& path) {
+  if (path.empty()) return;
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) {
+    backendLog(BackendLogLevel::Warning, "window: cannot load the icon '" + path + "': " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(std::shared_ptr<FontSet> fonts) : mFonts(std::move(fonts)) {}
+
+SdlBackend::~SdlBackend() {
+  mAudio.reset();
+  mDrawer.reset();
+  if (mRenderer) SDL_DestroyRenderer(mRenderer);
+  if (mWindow) SDL_DestroyWindow(mWindow);
+  if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlBackend::open(const WindowConfig& config) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers only
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    backendLog(BackendLogLevel::Error, std::string("window: cannot start video: ") + SDL_GetError());
+    return false;
+  }
+  mVideoStarted = true;
+  int width = config.width;
+  int height = config.height;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
+      height > static_cast<int>(usable.h * kMaxScreenShare)) {
+    const float scale = usable.h * kMaxScreenShare / static_cast<float>(height);
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+  }
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  mWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             width, height, flags);
+  if (!mWindow) {
+    backendLog(BackendLogLevel::Error, std::string("window: cannot open: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(mWindow, config.width / 4, config.height / 4);
+  setIcon(mWindow, config.iconPath);
+  mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
+  if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+  if (!mRenderer) {
+    backendLog(BackendLogLevel::Error, std::string("window: no renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RenderSetLogicalSize(mRenderer, config.width, config.height);
+  mDrawer = std::make_unique<SdlRenderer>(mRenderer, mFonts);
+  mSnapshot = std::make_unique<FrameSnapshot>(config.width, config.height, mFonts);
+  mMapper.emplace(config.width, config.height);
+  return true;
+}
+
+void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (!mMapper) continue;
+    if (auto e = mMapper->map(event)) out.push_back(std::move(*e));
+  }
+}
+
+void SdlBackend::render(const DrawList& frame) {
+  if (!mDrawer) return;
+  mDrawer->draw(frame);
+  SDL_RenderPresent(mRenderer);
+  mSnapshot->keep(frame);
+}
+
+bool SdlBackend::saveFrame(const std::string& pngPath) {
+  if (!mSnapshot) {
+    backendLog(BackendLogLevel::Error, "screenshot: no window is open");
+    return false;
+  }
+  return mSnapshot->save(pngPath);
+}
+
+AudioDevice& SdlBackend::audio() {
+  if (!mAudio) mAudio = std::make_unique<MixerAudioDevice>();
+  return *mAudio;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The windowed backend: a resizable SDL2 window with the 480 x 800 layout letterboxed into
+// it, mouse, touch and keys as input events, drawing through SDL's renderer and sound
+// through SDL_mixer. Saved frames are drawn in software, so they match the headless ones.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/backend/MixerAudioDevice.h"
+#include "engine/backend/SdlEventMapper.h"
+#include "engine/backend/SoftwareFrame.h"
+#include "engine/platform/Backend.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlBackend : public Backend {
+ public:
+  explicit SdlBackend(std::shared_ptr<FontSet> fonts);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // False with a logged error when no window or renderer can be made.
+  bool open(const WindowConfig& config) override;
+  void pollEvents(std::vector<InputEvent>& out) override;
+  void render(const DrawList& frame) override;
+  bool saveFrame(const std::string& pngPath) override;
+  AudioDevice& audio() override;
+
+  SDL_Window* window() const { return mWindow; }
+
+ private:
+  std::shared_ptr<FontSet> mFonts;
+  SDL_Window* mWindow = nullptr;
+  SDL_Renderer* mRenderer = nullptr;
+  std::unique_ptr<SdlRenderer> mDrawer;
+  std::unique_ptr<FrameSnapshot> mSnapshot;
+  std::optional<SdlEventMapper> mMapper;
+  std::unique_ptr<MixerAudioDevice> mAudio;
+  bool mVideoStarted = false;
+};
+
+}  // namespace engine

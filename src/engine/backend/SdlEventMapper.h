@@ -1,0 +1,31 @@
+// Turns SDL events into engine input events in design coordinates. Mouse positions arrive
+// already mapped to the letterboxed layout (SDL_RenderSetLogicalSize); a press in the bars
+// outside the layout is dropped, moves and releases there are held at its edge so a drag
+// always ends. Fingers act as pointers with ids from 1; keys go by SDL's key names.
+#pragma once
+
+#include <SDL_events.h>
+
+#include <map>
+#include <optional>
+
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class SdlEventMapper {
+ public:
+  SdlEventMapper(int layoutWidth, int layoutHeight) : mWidth(layoutWidth), mHeight(layoutHeight) {}
+
+  std::optional<InputEvent> map(const SDL_Event& event);
+
+ private:
+  std::optional<InputEvent> pointer(InputKind kind, float x, float y, int pointerId);
+  int fingerId(SDL_FingerID finger, bool release);
+
+  int mWidth;
+  int mHeight;
+  std::map<SDL_FingerID, int> mFingers;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+// Both backends on SDL's dummy video driver: the window and its letterbox, events through
+// SDL's queue, and saved frames that are the same PNG bytes whichever backend drew them.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlBackend.h"
+
+namespace engine {
+namespace {
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// An audio device that plays nothing, for the headless backend under test.
+class NoAudio : public AudioDevice {
+ public:
+  int play(const std::string&, bool, float) override { return 0; }
+  void stop(int) override {}
+  bool isPlaying(int) const override { return false; }
+  void setVolume(int, float) override {}
+};
+
+DrawList sampleFrame() {
+  DrawList list;
+  list.clear = {0.2f, 0.4f, 0.6f, 1};
+  list.items.reserve(2);
+  list.items.push_back(DrawRect{{40, 40, 200, 100}, 10, {1, 0.5f, 0, 0.8f}});
+  list.items.push_back(DrawText{"Animal Swap 動物", {0, 300, 480, 60}, 32, TextAlign::MiddleCenter, {}});
+  return list;
+}
+
+class BackendTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<FontSet> fonts = std::make_shared<FontSet>(defaultFontPaths({ANIMAL_SWAP_SOURCE_DIR "/assets"}));
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("animal-swap-backend-" + std::to_string(::getpid()));
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(BackendTest, WindowIsTitledAndLetterboxesPointerInput) {
+  SdlBackend backend(fonts);
+  ASSERT_TRUE(backend.open({}));
+  ASSERT_NE(backend.window(), nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(backend.window()), "Animal Swap");
+  EXPECT_TRUE(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_RESIZABLE);
+  SDL_SetWindowSize(backend.window(), 960, 800);  // bars of 240 px left and right
+  std::vector<InputEvent> events;
+  backend.pollEvents(events);
+  backend.render(sampleFrame());
+  events.clear();
+  for (int x : {100, 480}) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.windowID = SDL_GetWindowID(backend.window());
+    e.button.x = x;
+    e.button.y = 400;
+    SDL_PushEvent(&e);
+  }
+  backend.pollEvents(events);
+  ASSERT_EQ(events.size(), 1u);  // the press in the left bar is dropped
+  EXPECT_EQ(events[0].kind, InputKind::PointerDown);
+  EXPECT_EQ(events[0].x, 240.0f);
+  EXPECT_EQ(events[0].y, 400.0f);
+}
+
+TEST_F(BackendTest, SavedFramesMatchBetweenBackends) {
+  SdlBackend window(fonts);
+  ASSERT_TRUE(window.open({}));
+  HeadlessBackend headless(fonts, std::make_unique<NoAudio>());
+  ASSERT_TRUE(headless.open({}));
+  const DrawList frame = sampleFrame();
+  window.render(frame);
+  headless.render(frame);
+  ASSERT_TRUE(window.saveFrame((dir / "window.png").string()));
+  ASSERT_TRUE(headless.saveFrame((dir / "headless.png").string()));
+  const std::string a = readFile(dir / "window.png");
+  EXPECT_GT(a.size(), 1000u);
+  EXPECT_EQ(a, readFile(dir / "headless.png"));
+  EXPECT_FALSE(headless.saveFrame((dir / "no-such-dir" / "x.png").string()));
+}
+
+}  // namespace
+}  // namespace engine

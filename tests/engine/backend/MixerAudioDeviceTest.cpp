@@ -1,0 +1,93 @@
+// The SDL_mixer device on SDL's dummy driver: voices, overlap, stop, stale ids, bad clips,
+// and the silent fallback when the configured driver cannot open.
+#include "engine/backend/MixerAudioDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+// A mono 16-bit WAV of `seconds` of a quiet square wave.
+std::string writeWav(const std::string& name, double seconds) {
+  const auto path = (std::filesystem::temp_directory_path() / name).string();
+  const std::uint32_t rate = 22050;
+  const auto samples = static_cast<std::uint32_t>(rate * seconds);
+  std::ofstream out(path, std::ios::binary);
+  const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4), u32(36 + samples * 2), out.write("WAVEfmt ", 8);
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out.write("data", 4), u32(samples * 2);
+  for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 1000 : static_cast<std::uint16_t>(-1000));
+  return path;
+}
+
+TEST(MixerAudioDeviceTest, VoicesOverlapStopAndIgnoreStaleIds) {
+  MixerAudioDevice device;
+  ASSERT_TRUE(device.isOpen());
+  const std::string clip = writeWav("animal-swap-audio-test.wav", 5.0);
+  const int a = device.play(clip, false, 1.0f);
+  const int b = device.play(clip, true, 0.5f);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(device.isPlaying(a));
+  EXPECT_TRUE(device.isPlaying(b));
+  device.stop(a);
+  EXPECT_FALSE(device.isPlaying(a));
+  EXPECT_TRUE(device.isPlaying(b));
+  const int c = device.play(clip, false, 2.0f);  // may reuse a's channel
+  device.stop(a);                                 // a stale id must not stop c
+  EXPECT_TRUE(device.isPlaying(c));
+  device.setVolume(a, 0.0f);
+  for (int v : {0, -3, 99999}) {
+    device.stop(v);
+    EXPECT_FALSE(device.isPlaying(v));
+  }
+  std::filesystem::remove(clip);
+}
+
+TEST(MixerAudioDeviceTest, ManyOneShotsGetVoices) {
+  MixerAudioDevice device;
+  const std::string clip = writeWav("animal-swap-audio-many.wav", 5.0);
+  for (int i = 0; i < 40; ++i) EXPECT_GT(device.play(clip, false, 1.0f), 0) << i;
+  std::filesystem::remove(clip);
+}
+
+TEST(MixerAudioDeviceTest, MissingAndBrokenClipsDoNotPlay) {
+  MixerAudioDevice device;
+  const auto broken = (std::filesystem::temp_directory_path() / "animal-swap-broken.wav").string();
+  std::ofstream(broken) << "RIFF but not really";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(device.play("/nonexistent/clip.ogg", false, 1.0f), 0);
+  EXPECT_EQ(device.play("/nonexistent/clip.ogg", false, 1.0f), 0);
+  EXPECT_EQ(device.play(broken, false, 1.0f), 0);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("clip.ogg"), log.rfind("clip.ogg")) << "reported once:\n" << log;
+  EXPECT_NE(log.find("animal-swap-broken.wav"), std::string::npos);
+  std::filesystem::remove(broken);
+}
+
+// Keep last: the fallback pins the dummy driver for the rest of the process.
+TEST(MixerAudioDeviceTest, FallsBackToSilenceWithOneWarning) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  MixerAudioDevice device;
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(device.isOpen());
+  EXPECT_TRUE(device.isSilent());
+  EXPECT_NE(log.find("no sound device"), std::string::npos) << log;
+  EXPECT_EQ(log.find("warning"), log.rfind("warning")) << log;
+  const std::string clip = writeWav("animal-swap-audio-silent.wav", 1.0);
+  EXPECT_GT(device.play(clip, false, 1.0f), 0);
+  std::filesystem::remove(clip);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
+}  // namespace engine
