@@ -1,0 +1,123 @@
+// Step timing: wait and frames last as long as they say; click and key take two frames
+// (down, then up); a drag of N steps takes N + 2 (press, N moves, release); the rest one.
+#include "engine/script/ScriptRunner.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+ScriptRunner::Status ScriptRunner::fail(const ScriptStep& step, const std::string& what) {
+  mError = "line " + std::to_string(step.line) + ": " + what;
+  mStatus = Status::Failed;
+  return mStatus;
+}
+
+void ScriptRunner::pointer(ScriptHost& host, InputKind kind, float x, float y) {
+  InputEvent e;
+  e.kind = kind;
+  e.x = x;
+  e.y = y;
+  host.pushInput(e);
+}
+
+void ScriptRunner::next() {
+  ++mIndex;
+  mPhase = 0;
+  mWaited = 0.0;
+}
+
+ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
+  if (mStatus != Status::Running) return mStatus;
+  // wait and frames end without taking a frame of their own, so "frames 0" takes none
+  while (mIndex < mSteps.size()) {
+    const ScriptStep& s = mSteps[mIndex];
+    if (s.kind == StepKind::Wait && mWaited + kTimeEpsilon >= s.seconds) {
+      next();
+    } else if (s.kind == StepKind::Frames && mPhase >= s.count) {
+      next();
+    } else {
+      break;
+    }
+  }
+  if (mIndex >= mSteps.size()) return mStatus = Status::Finished;
+  const ScriptStep& step = mSteps[mIndex];
+  const int phase = mPhase++;
+  switch (step.kind) {
+    case StepKind::Wait:
+      mWaited += dt;
+      return mStatus;
+    case StepKind::Frames:
+      return mStatus;
+    case StepKind::Press:
+    case StepKind::Move:
+    case StepKind::Release:
+      pointer(host, step.kind == StepKind::Press ? InputKind::PointerDown
+                    : step.kind == StepKind::Move ? InputKind::PointerMove
+                                                  : InputKind::PointerUp,
+              step.x1, step.y1);
+      next();
+      return mStatus;
+    case StepKind::Tap:
+      if (phase == 0) {
+        const auto centre = host.centreOf(step.text);
+        if (!centre) return fail(step, "no active object at path '" + step.text + "'");
+        mTapX = centre->first;
+        mTapY = centre->second;
+      }
+      [[fallthrough]];
+    case StepKind::Click: {
+      const float x = step.kind == StepKind::Tap ? mTapX : step.x1;
+      const float y = step.kind == StepKind::Tap ? mTapY : step.y1;
+      pointer(host, phase == 0 ? InputKind::PointerDown : InputKind::PointerUp, x, y);
+      if (phase == 1) next();
+      return mStatus;
+    }
+    case StepKind::Drag: {
+      if (phase == 0) {
+        pointer(host, InputKind::PointerDown, step.x1, step.y1);
+      } else if (phase <= step.count) {
+        const float t = static_cast<float>(phase) / static_cast<float>(step.count);
+        pointer(host, InputKind::PointerMove, step.x1 + (step.x2 - step.x1) * t, step.y1 + (step.y2 - step.y1) * t);
+      } else {
+        pointer(host, InputKind::PointerUp, step.x2, step.y2);
+        next();
+      }
+      return mStatus;
+    }
+    case StepKind::Key: {
+      InputEvent e;
+      e.kind = phase == 0 ? InputKind::KeyDown : InputKind::KeyUp;
+      e.key = step.text;
+      host.pushInput(e);
+      if (phase == 1) next();
+      return mStatus;
+    }
+    case StepKind::Screenshot:
+      if (!host.saveFrame(step.text)) return fail(step, "cannot save the screenshot '" + step.text + "'");
+      next();
+      return mStatus;
+    case StepKind::Dump: {
+      const std::string tree = host.dumpTree();
+      if (step.text.empty()) {
+        std::fwrite(tree.data(), 1, tree.size(), stdout);
+        std::fflush(stdout);
+      } else {
+        std::ofstream out(step.text, std::ios::binary | std::ios::trunc);
+        out << tree;
+        if (!out.flush()) return fail(step, "cannot write the dump '" + step.text + "'");
+      }
+      next();
+      return mStatus;
+    }
+    case StepKind::Quit:
+      return mStatus = Status::Quit;
+  }
+  return mStatus;
+}
+
+}  // namespace engine
