@@ -1,0 +1,92 @@
+// Frame pacing with steady-clock deadlines and sleep_until; signals end the loop cleanly.
+#include "engine/loop/MainLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void onStopSignal(int signal) { gStopSignal = signal; }
+
+// Installs the stop handlers for one run and puts the old ones back afterwards.
+class StopSignals {
+ public:
+  StopSignals() {
+    gStopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &mOldTerm);
+    sigaction(SIGINT, &action, &mOldInt);
+  }
+  ~StopSignals() {
+    sigaction(SIGTERM, &mOldTerm, nullptr);
+    sigaction(SIGINT, &mOldInt, nullptr);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+  bool stopped() const { return gStopSignal != 0; }
+
+ private:
+  struct sigaction mOldTerm {};
+  struct sigaction mOldInt {};
+};
+
+}  // namespace
+
+LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
+  using Clock = std::chrono::steady_clock;
+  const StopSignals signals;
+  LoopResult result;
+  std::vector<InputEvent> events;
+  Clock::time_point last = Clock::now();
+  Clock::time_point deadline = last;
+  double dt = mOptions.fixedStep ? mOptions.fixedDt : 0.0;
+  while (!signals.stopped() && !mClient.quitRequested()) {
+    if (mOptions.maxFrames != 0 && result.frames >= mOptions.maxFrames) break;
+    events.clear();
+    mBackend.pollEvents(events);
+    bool quit = false;
+    for (const InputEvent& e : events) {
+      if (e.kind == InputKind::Quit) {
+        quit = true;
+      } else {
+        mClient.pushInput(e);
+      }
+    }
+    if (quit) break;
+    if (script && scriptHost) {
+      const auto status = script->beforeFrame(*scriptHost, dt);
+      if (status == ScriptRunner::Status::Failed) {
+        std::fprintf(stderr, "%s\n", script->error().c_str());
+        result.exitCode = 2;
+        break;
+      }
+      if (status == ScriptRunner::Status::Quit) break;
+      if (status == ScriptRunner::Status::Finished && mOptions.fixedStep) break;
+    }
+    mBackend.render(mClient.frame(dt));
+    ++result.frames;
+    if (mOptions.fixedStep) continue;
+    // hold the frame rate: sleep to the next deadline; after falling behind, start afresh
+    const int fps = mClient.targetFrameRate() > 0 ? mClient.targetFrameRate() : mOptions.defaultFrameRate;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    deadline += period;
+    const Clock::time_point now = Clock::now();
+    if (deadline < now - period) deadline = now;
+    std::this_thread::sleep_until(deadline);
+    const Clock::time_point woke = Clock::now();
+    dt = std::min(std::chrono::duration<double>(woke - last).count(), mOptions.maxDt);
+    last = woke;
+  }
+  return result;
+}
+
+}  // namespace engine

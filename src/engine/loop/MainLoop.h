@@ -1,0 +1,55 @@
+// The main loop: poll the backend's input, let a script act, step one frame, draw it, and
+// hold the target frame rate by sleeping (never spinning). Headless runs use a fixed frame
+// time of 1/30 s and run as fast as the CPU allows. Stops on a quit event (window close),
+// SIGTERM or SIGINT, the game's quit request, or a script's quit; at the end of a script a
+// headless run ends and a windowed one goes on.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/platform/Backend.h"
+#include "engine/script/ScriptRunner.h"
+
+namespace engine {
+
+// What the loop drives: the engine's per-frame step.
+class LoopClient {
+ public:
+  virtual ~LoopClient() = default;
+  virtual void pushInput(const InputEvent& event) = 0;
+  // Runs one frame of `dt` seconds and returns what to draw.
+  virtual const DrawList& frame(double dt) = 0;
+  virtual bool quitRequested() const = 0;
+  // Frames per second to hold; <= 0 means the platform default.
+  virtual int targetFrameRate() const = 0;
+};
+
+struct LoopOptions {
+  bool fixedStep = false;           // headless: dt is always fixedDt and nothing sleeps
+  double fixedDt = 1.0 / 30.0;
+  int defaultFrameRate = 60;        // when the game asks for none
+  double maxDt = 0.1;               // a stall (window drag, debugger) is not replayed as one leap
+  std::uint64_t maxFrames = 0;      // 0: no limit
+};
+
+struct LoopResult {
+  int exitCode = 0;                 // 0, or 2 when the script failed
+  std::uint64_t frames = 0;
+};
+
+class MainLoop {
+ public:
+  MainLoop(Backend& backend, LoopClient& client, LoopOptions options)
+      : mBackend(backend), mClient(client), mOptions(options) {}
+
+  // Plays `script` (may be null) while running; its failure message goes to standard error.
+  LoopResult run(ScriptRunner* script, ScriptHost* scriptHost);
+
+ private:
+  Backend& mBackend;
+  LoopClient& mClient;
+  LoopOptions mOptions;
+};
+
+}  // namespace engine
