@@ -1,32 +1,25 @@
-// animal-swap: the program's entry point. Parses the command line; the window and the main
-// loop arrive with the engine.
+// animal-swap: the program's entry point. Reads the command line and hands over to the
+// application, which opens the window (or runs headless) and plays until the player quits.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
-namespace {
-
-constexpr const char* kUsage =
-    "Usage: animal-swap [OPTION]...\n"
-    "A picture-swap puzzle game for children.\n"
-    "\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n";
-
-}  // namespace
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("animal-swap %s\n", ANIMAL_SWAP_VERSION);
-      return 0;
-    }
-    std::fprintf(stderr, "animal-swap: unknown option '%s'\n%s", argv[i], kUsage);
+  const app::ParsedCommandLine parsed = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "animal-swap: %s\nTry 'animal-swap --help'.\n", parsed.error.c_str());
     return 2;
   }
-  std::fputs(kUsage, stdout);
+  if (parsed.options.help) {
+    std::fputs(app::kUsage, stdout);
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::printf("animal-swap %s\n", ANIMAL_SWAP_VERSION);
+    return 0;
+  }
+  std::fputs(app::kUsage, stdout);
   return 0;
 }

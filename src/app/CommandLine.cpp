@@ -1,0 +1,97 @@
+// Option table and parser.
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+const char* const kUsage =
+    "Usage: animal-swap [OPTION]...\n"
+    "A picture-swap puzzle game for children.\n"
+    "\n"
+    "  --help             show this help and exit\n"
+    "  --version          show the version and exit\n"
+    "  --data-dir DIR     keep saved progress and logs in DIR\n"
+    "                     (default: $XDG_DATA_HOME/animal-swap)\n"
+    "  --assets-dir DIR   read the game's pictures, sounds and fonts from DIR\n"
+    "  --headless         run without a window or sound, 30 frames per second of game time\n"
+    "                     as fast as the machine allows (for scripts and tests)\n"
+    "  --seed N           seed the random generator, for repeatable shuffles\n"
+    "  --scene NAME       start in scene NAME\n"
+    "  --script FILE      play the steps in FILE (see the README), then end a headless run\n";
+
+namespace {
+
+enum class Takes { Nothing, Value };
+
+struct Spec {
+  const char* name;
+  Takes takes;
+};
+
+constexpr Spec kOptions[] = {
+    {"--help", Takes::Nothing},     {"--version", Takes::Nothing},  {"--headless", Takes::Nothing},
+    {"--data-dir", Takes::Value},   {"--assets-dir", Takes::Value}, {"--seed", Takes::Value},
+    {"--scene", Takes::Value},      {"--script", Takes::Value},
+};
+
+std::string apply(Options& o, const std::string& name, const std::string& value) {
+  if (name == "--help") o.help = true;
+  else if (name == "--version") o.version = true;
+  else if (name == "--headless") o.headless = true;
+  else if (name == "--data-dir") o.dataDir = value;
+  else if (name == "--assets-dir") o.assetsDir = value;
+  else if (name == "--scene") o.scene = value;
+  else if (name == "--script") o.script = value;
+  else if (name == "--seed") {
+    std::uint64_t seed = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (ec != std::errc() || end != value.data() + value.size()) {
+      return "--seed needs a whole number >= 0, not '" + value + "'";
+    }
+    o.seed = seed;
+  }
+  return {};
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine out;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const std::size_t eq = arg.find('=');
+    const std::string name = arg.substr(0, eq);
+    const Spec* spec = nullptr;
+    for (const Spec& s : kOptions) {
+      if (name == s.name) spec = &s;
+    }
+    if (!spec) {
+      out.error = "unknown option '" + arg + "'";
+      return out;
+    }
+    std::string value;
+    if (spec->takes == Takes::Value) {
+      if (eq != std::string::npos) {
+        value = arg.substr(eq + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        out.error = "option '" + name + "' needs a value";
+        return out;
+      }
+      if (value.empty()) {
+        out.error = "option '" + name + "' needs a value";
+        return out;
+      }
+    } else if (eq != std::string::npos) {
+      out.error = "option '" + name + "' takes no value";
+      return out;
+    }
+    out.error = apply(out.options, name, value);
+    if (!out.error.empty()) return out;
+  }
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// The command line: every option with its value in both spellings, and the errors.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  const ParsedCommandLine p = parseCommandLine({"--headless", "--data-dir", "/tmp/d", "--assets-dir=/a b",
+                                                "--seed", "42", "--scene=SceneMap", "--script", "s.txt"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_TRUE(p.options.headless);
+  EXPECT_FALSE(p.options.help);
+  EXPECT_EQ(p.options.dataDir, "/tmp/d");
+  EXPECT_EQ(p.options.assetsDir, "/a b");
+  EXPECT_EQ(p.options.seed, 42u);
+  EXPECT_EQ(p.options.scene, "SceneMap");
+  EXPECT_EQ(p.options.script, "s.txt");
+  EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+  EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
+  EXPECT_FALSE(parseCommandLine({}).options.seed.has_value());
+}
+
+TEST(CommandLineTest, RejectsBadLines) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"game.txt"}, "unknown option 'game.txt'"},
+      {{"--seed"}, "option '--seed' needs a value"},
+      {{"--scene="}, "option '--scene' needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number >= 0, not '-1'"},
+      {{"--seed", "12abc"}, "--seed needs a whole number >= 0, not '12abc'"},
+      {{"--headless=yes"}, "option '--headless' takes no value"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args[0];
+}
+
+}  // namespace
+}  // namespace app
