@@ -1,0 +1,136 @@
+// Resource lookup and decoding.
+#include "engine/resources/Resources.h"
+
+#include <SDL_image.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::initializer_list<const char*> kTextureExtensions = {".png", ".jpg", ".jpeg"};
+constexpr std::initializer_list<const char*> kTextExtensions = {".txt", ".mml2", ".bytes", ".json",
+                                                                 ".xml", ".csv", ""};
+constexpr std::initializer_list<const char*> kAudioExtensions = {".ogg", ".wav", ".mp3", ".flac"};
+
+bool safeRelative(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = path.find('/', start);
+    const std::string_view step = path.substr(start, slash - start);
+    if (step == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::uint64_t Resources::nextImageId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
+std::optional<std::filesystem::path> Resources::resolve(
+    std::string_view path, std::initializer_list<const char*> extensions) const {
+  if (!safeRelative(path)) return std::nullopt;
+  std::error_code ec;
+  for (const auto& root : roots_) {
+    for (const char* ext : extensions) {
+      std::filesystem::path candidate = root / (std::string(path) + ext);
+      if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<Image> Resources::decodeFile(const std::filesystem::path& file) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) {
+    Log::error("cannot decode picture '" + file.string() + "': " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    Log::error("cannot convert picture '" + file.string() + "': " + SDL_GetError());
+    return nullptr;
+  }
+  auto image = std::make_shared<Image>();
+  image->width = rgba->w;
+  image->height = rgba->h;
+  image->path = file.string();
+  image->id = nextImageId();
+  image->rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y) {
+    std::copy_n(src + static_cast<std::size_t>(y) * rgba->pitch, row, image->rgba.data() + y * row);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+std::shared_ptr<const Image> Resources::loadTexture(std::string_view path) {
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  const auto file = resolve(path, kTextureExtensions);
+  if (!file) {
+    Log::error("texture not found: '" + std::string(path) + "'");
+    return nullptr;
+  }
+  std::shared_ptr<const Image> image = decodeFile(*file);
+  if (image) textures_.emplace(std::string(path), image);
+  return image;
+}
+
+std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
+  auto texture = loadTexture(path);
+  if (!texture) return nullptr;
+  auto sprite = Sprite::whole(std::move(texture));
+  if (sprite) const_cast<Sprite&>(*sprite).name = std::string(path);
+  return sprite;
+}
+
+std::optional<std::string> Resources::loadText(std::string_view path) {
+  const auto file = resolve(path, kTextExtensions);
+  if (!file) {
+    Log::error("text resource not found: '" + std::string(path) + "'");
+    return std::nullopt;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (!in && !in.eof()) {
+    Log::error("cannot read text resource '" + file->string() + "'");
+    return std::nullopt;
+  }
+  return content.str();
+}
+
+std::shared_ptr<const AudioClip> Resources::loadAudioClip(std::string_view path) {
+  const auto file = resolve(path, kAudioExtensions);
+  if (!file) {
+    Log::error("audio clip not found: '" + std::string(path) + "'");
+    return nullptr;
+  }
+  return std::make_shared<const AudioClip>(AudioClip{std::string(path), file->string()});
+}
+
+void Resources::registerTemplate(std::string path, TemplateBuilder builder) {
+  templates_[std::move(path)] = std::move(builder);
+}
+
+const Resources::TemplateBuilder* Resources::findTemplate(std::string_view path) const {
+  auto it = templates_.find(path);
+  return it == templates_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Packaged resources by path without extension ("gfx/Africa/Antelope"), looked up in the
+// asset roots in order: textures (PNG, JPEG) decoded with SDL_image, sprites, texts, audio
+// clips, and templates (builder functions registered by path). A missing or unreadable
+// resource logs one clear error and yields null; nothing throws.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/resources/AudioClip.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/Sprite.h"
+
+namespace engine {
+
+class GameObject;
+
+class Resources {
+ public:
+  // Fills a freshly made root object (named after the last path step) with its subtree.
+  using TemplateBuilder = std::function<void(GameObject& root)>;
+
+  void setRoots(std::vector<std::filesystem::path> roots) { roots_ = std::move(roots); }
+  const std::vector<std::filesystem::path>& roots() const { return roots_; }
+
+  // Decoded once and cached; the same path gives the same image.
+  std::shared_ptr<const Image> loadTexture(std::string_view path);
+  // The whole texture, pivot at the centre.
+  std::shared_ptr<const Sprite> loadSprite(std::string_view path);
+  std::optional<std::string> loadText(std::string_view path);
+  std::shared_ptr<const AudioClip> loadAudioClip(std::string_view path);
+
+  void registerTemplate(std::string path, TemplateBuilder builder);
+  const TemplateBuilder* findTemplate(std::string_view path) const;
+
+  // Decodes a picture file (any path); null with a logged error when it cannot.
+  static std::shared_ptr<Image> decodeFile(const std::filesystem::path& file);
+  // Fresh id for an image made in memory.
+  static std::uint64_t nextImageId();
+
+  void clearCache() { textures_.clear(); }
+
+ private:
+  std::optional<std::filesystem::path> resolve(std::string_view path,
+                                               std::initializer_list<const char*> extensions) const;
+
+  std::vector<std::filesystem::path> roots_;
+  std::map<std::string, std::shared_ptr<const Image>, std::less<>> textures_;
+  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+};
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+// The world: tree ownership, deferred destroys and scene loads, and the frame step.
+#include "engine/world/World.h"
+
+#include <algorithm>
+
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/log/Log.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+std::vector<World*>& liveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
+
+GameObject* findByName(GameObject& o, std::string_view name, bool activeOnly) {
+  if (activeOnly && !o.activeSelf()) return nullptr;
+  if (o.name() == name && !o.isDestroyPending()) return &o;
+  for (std::size_t i = 0; i < o.childCount(); ++i) {
+    if (GameObject* hit = findByName(*o.child(i), name, activeOnly)) return hit;
+  }
+  return nullptr;
+}
+
+// Whether `o` ends the path `steps` (last step = o's name), parents matching upward.
+bool endsPath(const GameObject& o, const std::vector<std::string_view>& steps, bool anchored) {
+  const GameObject* at = &o;
+  for (std::size_t i = steps.size(); i-- > 0;) {
+    if (!at || at->name() != steps[i]) return false;
+    at = at->parent();
+  }
+  return !anchored || at == nullptr;
+}
+
+GameObject* findPathIn(GameObject& o, const std::vector<std::string_view>& steps, bool anchored) {
+  if (!o.activeSelf()) return nullptr;
+  if (!o.isDestroyPending() && endsPath(o, steps, anchored)) return &o;
+  for (std::size_t i = 0; i < o.childCount(); ++i) {
+    if (GameObject* hit = findPathIn(*o.child(i), steps, anchored)) return hit;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+World::World(WorldConfig config) {
+  resources_.setRoots(std::move(config.assetRoots));
+  screen_.setSize(config.screenWidth, config.screenHeight);
+  if (config.audio) {
+    audio_ = config.audio;
+  } else {
+    silentAudio_ = std::make_unique<SilentAudioDevice>();
+    audio_ = silentAudio_.get();
+  }
+  liveWorlds().push_back(this);
+}
+
+World::~World() {
+  // Behaviours see a normal end: onDisable and onDestroy, children before nothing is left.
+  for (auto& root : roots_) {
+    root->destroyPending_ = true;
+    lifecycle_.tearDown(*root);
+  }
+  roots_.clear();
+  tweens_.killAll();
+  std::erase(liveWorlds(), this);
+}
+
+World* World::current() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  if (parent) {
+    ref.parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    roots_.push_back(std::move(object));
+  }
+  return ref;
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+  if (nameOrPath.empty()) return nullptr;
+  const bool anchored = nameOrPath.front() == '/';
+  if (anchored) nameOrPath.remove_prefix(1);
+  std::vector<std::string_view> steps;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = nameOrPath.find('/', start);
+    steps.push_back(nameOrPath.substr(start, slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  for (const auto& root : roots_) {
+    if (steps.size() == 1 && !anchored) {
+      if (GameObject* hit = findByName(*root, steps[0], true)) return hit;
+    } else if (GameObject* hit = findPathIn(*root, steps, anchored)) {
+      return hit;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* World::findIncludingInactive(std::string_view name) const {
+  for (const auto& root : roots_) {
+    if (GameObject* hit = findByName(*root, name, false)) return hit;
+  }
+  return nullptr;
+}
+
+void World::destroy(GameObject& object) {
+  if (object.destroyPending_) return;
+  object.destroyPending_ = true;
+  destroyQueue_.emplace_back(&object);
+}
+
+void World::destroy(Component& component) {
+  if (component.destroyPending_) return;
+  component.destroyPending_ = true;
+  componentDestroyQueue_.emplace_back(&component);
+}
+
+void World::dontDestroyOnLoad(GameObject& object) {
+  if (object.parent()) {
+    Log::warning("dontDestroyOnLoad: '" + object.path() + "' is moved to the top level");
+    object.setParent(nullptr, true);
+  }
+  object.persistent_ = true;
+}
+
+bool World::isPersistent(const GameObject& object) const {
+  const GameObject* top = &object;
+  while (top->parent()) top = top->parent();
+  return top->persistent_;
+}
+
+void World::loadScene(std::string name) {
+  if (!scenes_.contains(name)) {
+    Log::error("loadScene: no scene named '" + name + "'");
+    return;
+  }
+  pendingScene_ = std::move(name);
+  hasPendingScene_ = true;
+}
+
+void World::build(const std::function<void()>& build) {
+  lifecycle_.suspend();
+  try {
+    build();
+  } catch (const std::exception& e) {
+    Log::error(std::string("building failed: ") + e.what());
+  }
+  lifecycle_.resume();
+}
+
+GameObject* World::instantiate(std::string_view templatePath, GameObject* parent) {
+  const Resources::TemplateBuilder* builder = resources_.findTemplate(templatePath);
+  if (!builder) {
+    Log::error("template not found: '" + std::string(templatePath) + "'");
+    return nullptr;
+  }
+  const std::size_t slash = templatePath.rfind('/');
+  const std::string name(slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1));
+  GameObject* made = nullptr;
+  build([&] {
+    made = &createObject(name, parent);
+    (*builder)(*made);
+  });
+  return made;
+}
+
+void World::eraseObject(GameObject& object) {
+  auto& list = object.ownerList();
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::applyDestroys() {
+  // onDestroy hooks may destroy more: repeat until nothing is left (bounded).
+  for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+    std::vector<Handle<Component>> components;
+    components.swap(componentDestroyQueue_);
+    for (const auto& h : components) {
+      Component* c = h.get();
+      if (!c) continue;
+      lifecycle_.tearDown(*c);
+      auto& list = c->gameObject().components_;
+      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+    }
+    std::vector<Handle<GameObject>> objects;
+    objects.swap(destroyQueue_);
+    for (const auto& h : objects) {
+      if (GameObject* o = h.get()) lifecycle_.tearDown(*o);
+    }
+    for (const auto& h : objects) {
+      if (GameObject* o = h.get()) eraseObject(*o);
+    }
+  }
+}
+
+void World::applySceneLoad() {
+  if (!hasPendingScene_) return;
+  hasPendingScene_ = false;
+  const std::string name = std::exchange(pendingScene_, std::string());
+  const SceneRegistry::Builder* builder = scenes_.find(name);
+  if (!builder) return;
+  for (auto& root : roots_) {
+    if (!root->persistent_) destroy(*root);
+  }
+  applyDestroys();
+  activeScene_ = name;
+  eventSystem_.setSelected(nullptr);
+  build([&] { (*builder)(*this); });
+}
+
+void World::layoutCanvases() {
+  for (auto& root : roots_) {
+    if (auto* canvas = root->getComponent<ui::Canvas>()) canvas->layout(screen_.width(), screen_.height());
+  }
+}
+
+void World::dispatchInput() {
+  input_.beginFrame();
+  std::vector<InputEvent> events;
+  events.swap(inputQueue_);
+  for (const InputEvent& e : events) {
+    switch (e.kind) {
+      case InputKind::PointerDown:
+      case InputKind::PointerMove:
+      case InputKind::PointerUp:
+        eventSystem_.handle(e);
+        break;
+      case InputKind::KeyDown:
+        input_.keyDown(e.key);
+        lifecycle_.dispatchKey(e.key, true);
+        break;
+      case InputKind::KeyUp:
+        input_.keyUp(e.key);
+        lifecycle_.dispatchKey(e.key, false);
+        break;
+      case InputKind::Quit:
+        quitRequested_ = true;
+        break;
+    }
+  }
+}
+
+const DrawList& World::frame(float dt) {
+  inFrame_ = true;
+  time_.advance(dt);
+  applySceneLoad();  // one requested between frames
+  std::vector<std::function<void()>> posted;
+  posted.swap(posted_);
+  for (auto& action : posted) {
+    try {
+      action();
+    } catch (const std::exception& e) {
+      Log::error(std::string("posted action failed: ") + e.what());
+    }
+  }
+  layoutCanvases();
+  lifecycle_.runStarts();
+  dispatchInput();
+  lifecycle_.runUpdates(time_.deltaTime());
+  coroutines_.runFramePass();
+  tweens_.update(time_.deltaTime());
+  lifecycle_.runGUI();
+  coroutines_.runEndOfFramePass();
+  applyDestroys();
+  applySceneLoad();
+  layoutCanvases();
+  buildDrawList(*this, drawList_);
+  inFrame_ = false;
+  return drawList_;
+}
+
+}  // namespace engine

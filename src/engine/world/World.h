@@ -1,0 +1,140 @@
+// The engine's one entry point: the scene tree and every service behaviours use (time,
+// screen, input, resources, tweens, coroutines, scenes, audio), and frame(dt), which runs one
+// frame and returns what to draw. Additions during a frame take effect at once (walks
+// already under way do not see them); destroys and scene loads wait for the end of the frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/time/Coroutines.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/world/SceneRegistry.h"
+
+namespace engine {
+
+class SilentAudioDevice;
+
+struct WorldConfig {
+  std::vector<std::filesystem::path> assetRoots;
+  AudioDevice* audio = nullptr;  // null: a silent device owned by the world
+  int screenWidth = 480;
+  int screenHeight = 800;
+};
+
+class World {
+ public:
+  static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+
+  explicit World(WorldConfig config = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world static helpers work on: the most recently made one still alive.
+  static World* current();
+
+  // --- scene tree
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  std::size_t rootCount() const { return roots_.size(); }
+  GameObject* root(std::size_t index) const {
+    return index < roots_.size() ? roots_[index].get() : nullptr;
+  }
+  // Active objects only. "Name": depth-first, first match; "A/B": an object B whose parent
+  // is A; "/A/B": the same, A top-level.
+  GameObject* find(std::string_view nameOrPath) const;
+  // Any object with this name, active or not, depth-first.
+  GameObject* findIncludingInactive(std::string_view name) const;
+  // Deferred to the end of the frame.
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  // Keeps a top-level object (moved to the top level if needed) through scene changes.
+  void dontDestroyOnLoad(GameObject& object);
+  bool isPersistent(const GameObject& object) const;
+
+  // --- scenes and templates
+  SceneRegistry& scenes() { return scenes_; }
+  // Replaces every object not kept by dontDestroyOnLoad with the named scene, at the end of
+  // the current frame (or at the start of the next one when called between frames).
+  void loadScene(std::string name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  const std::string& pendingSceneName() const { return pendingScene_; }
+  // A copy of the template registered at `path`, under `parent` (null: top level), at
+  // local position (0, 0, 0); null with a logged error when there is no such template.
+  GameObject* instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+  // Runs `build` with awake/onEnable held back until it returns (so that fields set by the
+  // builder are in place when the behaviours wake).
+  void build(const std::function<void()>& build);
+
+  // --- frames
+  void pushInput(const InputEvent& event) { inputQueue_.push_back(event); }
+  const DrawList& frame(float dt);
+  bool inFrame() const { return inFrame_; }
+  const DrawList& drawList() const { return drawList_; }
+  bool quitRequested() const { return quitRequested_; }
+  void requestQuit() { quitRequested_ = true; }
+  // Runs on the main thread at the start of the next frame (completion callbacks).
+  void post(std::function<void()> action) { posted_.push_back(std::move(action)); }
+
+  // --- services
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  Input& input() { return input_; }
+  EventSystem& eventSystem() { return eventSystem_; }
+  Resources& resources() { return resources_; }
+  TweenManager& tweens() { return tweens_; }
+  Coroutines& coroutines() { return coroutines_; }
+  Lifecycle& lifecycle() { return lifecycle_; }
+  AudioDevice& audio() { return *audio_; }
+
+ private:
+  friend class GameObject;
+
+  void applyDestroys();
+  void applySceneLoad();
+  void dispatchInput();
+  void layoutCanvases();
+  void eraseObject(GameObject& object);
+
+  Time time_;
+  Screen screen_;
+  Input input_;
+  Resources resources_;
+  TweenManager tweens_;
+  SceneRegistry scenes_;
+  Lifecycle lifecycle_{*this};
+  Coroutines coroutines_{*this};
+  EventSystem eventSystem_{*this};
+  std::unique_ptr<SilentAudioDevice> silentAudio_;
+  AudioDevice* audio_ = nullptr;
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Handle<GameObject>> destroyQueue_;
+  std::vector<Handle<Component>> componentDestroyQueue_;
+  std::vector<InputEvent> inputQueue_;
+  std::vector<std::function<void()>> posted_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  bool hasPendingScene_ = false;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+  DrawList drawList_;
+  World* previousCurrent_ = nullptr;
+};
+
+}  // namespace engine

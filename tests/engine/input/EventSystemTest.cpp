@@ -1,0 +1,194 @@
+// Pointer dispatch: the topmost target takes the press, events bubble to the first handler
+// up the tree, drags follow the threshold, up comes before end-drag, buttons click only
+// when released over themselves and become the selected object.
+#include "engine/input/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/support/Probe.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+InputEvent pointer(InputKind kind, float x, float y, int id = 0) {
+  InputEvent e;
+  e.kind = kind;
+  e.x = x;
+  e.y = y;
+  e.pointerId = id;
+  return e;
+}
+
+const char* typeName(PointerEventType t) {
+  switch (t) {
+    case PointerEventType::Down: return "down";
+    case PointerEventType::Up: return "up";
+    case PointerEventType::Click: return "click";
+    case PointerEventType::BeginDrag: return "beginDrag";
+    case PointerEventType::Drag: return "drag";
+    case PointerEventType::EndDrag: return "endDrag";
+  }
+  return "?";
+}
+
+class EventSystemTest : public ::testing::Test {
+ protected:
+  EventSystemTest() : canvas(test::makeCanvas(world)) {}
+
+  // A 100 x 100 picture centred at canvas-local (x, y) recording every pointer event.
+  GameObject& piece(const std::string& name, float x, float y) {
+    GameObject& o = test::makeBox(canvas, name, x, y, 100, 100);
+    o.addComponent<ui::Image>();
+    auto& trigger = o.addComponent<ui::EventTrigger>();
+    for (auto t : {PointerEventType::Down, PointerEventType::Up, PointerEventType::BeginDrag,
+                   PointerEventType::Drag, PointerEventType::EndDrag}) {
+      trigger.on(t).add([this, name, t](PointerEventData& d) {
+        journal.push_back(name + "." + typeName(t));
+        last = d;
+      });
+    }
+    return o;
+  }
+  void run(std::initializer_list<InputEvent> events) {
+    for (const auto& e : events) world.pushInput(e);
+    world.frame(test::kFrame);
+  }
+
+  Journal journal;
+  World world;
+  GameObject& canvas;
+  PointerEventData last;
+};
+
+// The canvas spans the 480 x 800 screen with its origin at the centre: design pixel
+// (240, 400) is canvas-local (0, 0).
+TEST_F(EventSystemTest, PressDragReleaseDeliversUpBeforeEndDrag) {
+  piece("A", 0, 0);
+  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerMove, 245, 400),
+       pointer(InputKind::PointerMove, 300, 420), pointer(InputKind::PointerMove, 310, 430),
+       pointer(InputKind::PointerUp, 310, 430)});
+  EXPECT_EQ(journal, (Journal{"A.down", "A.beginDrag", "A.drag", "A.drag", "A.up", "A.endDrag"}));
+  EXPECT_FLOAT_EQ(last.position.x, 310.0f);
+  EXPECT_FLOAT_EQ(last.position.y, 800.0f - 430.0f) << "screen positions are y up";
+}
+
+TEST_F(EventSystemTest, SmallMovesBelowThresholdAreNoDrag) {
+  piece("A", 0, 0);
+  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerMove, 244, 403),
+       pointer(InputKind::PointerUp, 244, 403)});
+  EXPECT_EQ(journal, (Journal{"A.down", "A.up"}));
+}
+
+TEST_F(EventSystemTest, TopmostTargetWinsAndHiddenOrNonTargetsAreSkipped) {
+  piece("Under", 0, 0);
+  GameObject& over = piece("Over", 20, 0);  // later child: drawn on top
+  run({pointer(InputKind::PointerDown, 250, 400), pointer(InputKind::PointerUp, 250, 400)});
+  EXPECT_EQ(journal, (Journal{"Over.down", "Over.up"}));
+  journal.clear();
+  over.getComponent<ui::Image>()->setEnabled(false);  // a switched-off picture takes nothing
+  run({pointer(InputKind::PointerDown, 250, 400), pointer(InputKind::PointerUp, 250, 400)});
+  EXPECT_EQ(journal, (Journal{"Under.down", "Under.up"}));
+  journal.clear();
+  over.getComponent<ui::Image>()->setEnabled(true);
+  over.getComponent<ui::Image>()->setRaycastTarget(false);
+  run({pointer(InputKind::PointerDown, 250, 400), pointer(InputKind::PointerUp, 250, 400)});
+  EXPECT_EQ(journal, (Journal{"Under.down", "Under.up"}));
+  journal.clear();
+  run({pointer(InputKind::PointerDown, 10, 10), pointer(InputKind::PointerUp, 10, 10)});
+  EXPECT_TRUE(journal.empty()) << "nothing under the pointer";
+}
+
+TEST_F(EventSystemTest, ButtonClicksOnlyWhenReleasedOverItAndBecomesSelected) {
+  GameObject& b = test::makeBox(canvas, "Button (3)", 0, 0, 200, 80);
+  b.addComponent<ui::Image>();
+  int clicks = 0;
+  std::string selectedAtClick;
+  b.addComponent<ui::Button>().onClick().add([&] {
+    ++clicks;
+    selectedAtClick = world.eventSystem().selected() ? world.eventSystem().selected()->name() : "";
+  });
+  GameObject& label = test::makeBox(b, "Text", 0, 0, 200, 80);
+  label.addComponent<ui::Text>("Go").setRaycastTarget(true);  // hits bubble up to the button
+
+  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 250, 410)});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(selectedAtClick, "Button (3)");
+  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerMove, 20, 20),
+       pointer(InputKind::PointerUp, 20, 20)});
+  EXPECT_EQ(clicks, 1) << "released elsewhere: no click";
+  run({pointer(InputKind::PointerDown, 20, 20), pointer(InputKind::PointerUp, 20, 20)});
+  EXPECT_EQ(world.eventSystem().selected(), nullptr) << "a press on nothing clears the selection";
+  b.getComponent<ui::Button>()->setInteractable(false);
+  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 240, 400)});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, GroupAlphaCanBlockRaycastsOrInteraction) {
+  piece("Under", 0, 0);
+  GameObject& group = test::makeBox(canvas, "Group", 0, 0, 480, 800);
+  auto& g = group.addComponent<ui::CanvasGroup>();
+  GameObject& cover = test::makeBox(group, "Cover", 0, 0, 480, 800);
+  cover.addComponent<ui::Image>();
+  bool coverClicked = false;
+  cover.addComponent<ui::Button>().onClick().add([&] { coverClicked = true; });
+  g.setBlocksRaycasts(false);
+  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 240, 400)});
+  EXPECT_EQ(journal, (Journal{"Under.down", "Under.up"}));
+  journal.clear();
+  g.setBlocksRaycasts(true);
+  g.setInteractable(false);
+  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 240, 400)});
+  EXPECT_TRUE(journal.empty()) << "the cover still catches the pointer";
+  EXPECT_FALSE(coverClicked);
+}
+
+TEST_F(EventSystemTest, CanvasWithoutRaycasterGetsNoEvents) {
+  piece("A", 0, 0);
+  canvas.getComponent<ui::GraphicRaycaster>()->setEnabled(false);
+  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 240, 400)});
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(EventSystemTest, HandlerDestroyedMidDragStopsGettingEvents) {
+  GameObject& a = piece("A", 0, 0);
+  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerMove, 280, 400)});
+  a.destroy();
+  world.frame(test::kFrame);
+  run({pointer(InputKind::PointerMove, 300, 400), pointer(InputKind::PointerUp, 300, 400)});
+  EXPECT_EQ(journal, (Journal{"A.down", "A.beginDrag", "A.drag"}));
+}
+
+TEST_F(EventSystemTest, TwoFingersDragTwoPiecesIndependently) {
+  piece("Left", -120, 0);
+  piece("Right", 120, 0);
+  run({pointer(InputKind::PointerDown, 120, 400, 1), pointer(InputKind::PointerDown, 360, 400, 2),
+       pointer(InputKind::PointerMove, 120, 300, 1), pointer(InputKind::PointerUp, 360, 400, 2),
+       pointer(InputKind::PointerUp, 120, 300, 1)});
+  EXPECT_EQ(journal, (Journal{"Left.down", "Right.down", "Left.beginDrag", "Left.drag", "Right.up",
+                              "Left.up", "Left.endDrag"}));
+}
+
+TEST_F(EventSystemTest, KeysReachBehavioursAndThePolledState) {
+  world.createObject("K").addComponent<test::Probe>(journal);
+  InputEvent down;
+  down.kind = InputKind::KeyDown;
+  down.key = "Escape";
+  world.pushInput(down);
+  world.frame(test::kFrame);
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "K.keyDown Escape"), journal.end());
+  EXPECT_TRUE(world.input().getKeyDown("Escape"));
+  EXPECT_TRUE(world.input().getKey("Escape"));
+  world.frame(test::kFrame);
+  EXPECT_FALSE(world.input().getKeyDown("Escape"));
+  EXPECT_TRUE(world.input().getKey("Escape"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,158 @@
+// Lifecycle order of behaviours: waking a built tree, start before the first update,
+// enabling and activation, destruction in reverse order.
+#include "engine/scene/Lifecycle.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/support/Probe.h"
+
+namespace engine {
+namespace {
+
+using test::Probe;
+using Journal = std::vector<std::string>;
+
+TEST(Lifecycle, BuiltTreeWakesInTreeOrderAndStartsBeforeFirstUpdate) {
+  Journal j;
+  World world;
+  world.build([&] {
+    GameObject& a = world.createObject("A");
+    a.addComponent<Probe>(j, true);
+    GameObject& b = a.addChild("B");
+    b.addComponent<Probe>(j, true);
+    a.addChild("C").addComponent<Probe>(j, true);
+    EXPECT_TRUE(j.empty()) << "nothing wakes while the builder runs";
+  });
+  EXPECT_EQ(j, (Journal{"A.awake", "A.onEnable", "B.awake", "B.onEnable", "C.awake", "C.onEnable"}));
+  j.clear();
+  world.frame(test::kFrame);
+  EXPECT_EQ(j, (Journal{"A.start", "B.start", "C.start", "A.update", "B.update", "C.update"}));
+}
+
+TEST(Lifecycle, FieldsSetByTheBuilderAreSeenInAwake) {
+  Journal j;
+  World world;
+  std::string seenName;
+  world.build([&] {
+    GameObject& o = world.createObject("Early");
+    Probe& p = o.addComponent<Probe>(j);
+    p.onAwake = [&](Probe& self) { seenName = self.gameObject().findChild("Later") ? "found" : "missing"; };
+    o.addChild("Later");
+  });
+  EXPECT_EQ(seenName, "found");
+}
+
+TEST(Lifecycle, DestroyIsDeferredToFrameEndAndRunsInReverse) {
+  Journal j;
+  World world;
+  GameObject* a = nullptr;
+  world.build([&] {
+    a = &world.createObject("A");
+    a->addComponent<Probe>(j);
+    a->addChild("B").addComponent<Probe>(j);
+  });
+  world.frame(test::kFrame);
+  j.clear();
+  Handle<GameObject> handle(a);
+  a->destroy();
+  EXPECT_TRUE(handle) << "still there until the frame ends";
+  EXPECT_TRUE(j.empty());
+  world.frame(test::kFrame);
+  EXPECT_EQ(j, (Journal{"A.onDisable", "B.onDisable", "B.onDestroy", "A.onDestroy"}));
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(world.rootCount(), 0u);
+}
+
+TEST(Lifecycle, DeactivationDisablesSubtreeAndInactiveObjectsWakeWhenActivated) {
+  Journal j;
+  World world;
+  GameObject* a = nullptr;
+  GameObject* hidden = nullptr;
+  world.build([&] {
+    a = &world.createObject("A");
+    a->addComponent<Probe>(j);
+    hidden = &a->addChild("Hidden");
+    hidden->setActive(false);
+    hidden->addComponent<Probe>(j);
+  });
+  EXPECT_EQ(j, (Journal{"A.awake", "A.onEnable"})) << "an inactive object does not wake";
+  j.clear();
+  hidden->setActive(true);
+  EXPECT_EQ(j, (Journal{"Hidden.awake", "Hidden.onEnable"}));
+  j.clear();
+  a->setActive(false);
+  EXPECT_EQ(j, (Journal{"A.onDisable", "Hidden.onDisable"}));
+  j.clear();
+  world.frame(test::kFrame);
+  EXPECT_TRUE(j.empty()) << "inactive objects neither start nor update";
+  a->setActive(true);
+  EXPECT_EQ(j, (Journal{"A.onEnable", "Hidden.onEnable"}));
+}
+
+TEST(Lifecycle, DisabledComponentAwakesButDoesNotStartUntilEnabled) {
+  Journal j;
+  World world;
+  Probe* p = nullptr;
+  world.build([&] {
+    p = &world.createObject("P").addComponent<Probe>(j, true);
+    p->setEnabled(false);
+  });
+  world.frame(test::kFrame);
+  EXPECT_EQ(j, (Journal{"P.awake"}));
+  p->setEnabled(true);
+  world.frame(test::kFrame);
+  EXPECT_EQ(j, (Journal{"P.awake", "P.onEnable", "P.start", "P.update"}));
+}
+
+TEST(Lifecycle, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
+  Journal j;
+  World world;
+  GameObject& o = world.createObject("Late");
+  world.frame(test::kFrame);
+  o.addComponent<Probe>(j, true);
+  EXPECT_EQ(j, (Journal{"Late.awake", "Late.onEnable"}));
+  world.frame(test::kFrame);
+  EXPECT_EQ(j, (Journal{"Late.awake", "Late.onEnable", "Late.start", "Late.update"}));
+}
+
+TEST(Lifecycle, ObjectCreatedDuringUpdateIsNotUpdatedInThatWalk) {
+  Journal j;
+  World world;
+  Probe& spawner = world.createObject("Spawner").addComponent<Probe>(j);
+  int spawned = 0;
+  spawner.onUpdate = [&](Probe& self) {
+    if (spawned++ == 0) self.world().createObject("Child").addComponent<Probe>(j, true);
+  };
+  world.frame(test::kFrame);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "Child.update"), 0);
+  world.frame(test::kFrame);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "Child.start"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "Child.update"), 1);
+}
+
+TEST(Lifecycle, ThrowingHookIsLoggedAndOthersStillRun) {
+  Journal j;
+  World world;
+  LogCapture log;
+  Probe& bad = world.createObject("Bad").addComponent<Probe>(j);
+  bad.onUpdate = [](Probe&) { throw std::runtime_error("boom"); };
+  world.createObject("Good").addComponent<Probe>(j, true);
+  world.frame(test::kFrame);
+  EXPECT_TRUE(log.contains(LogLevel::Error, "boom"));
+  EXPECT_EQ(std::count(j.begin(), j.end(), "Good.update"), 1);
+}
+
+TEST(Lifecycle, WorldTeardownDestroysEverything) {
+  Journal j;
+  {
+    World world;
+    world.createObject("A").addComponent<Probe>(j);
+    world.frame(test::kFrame);
+    j.clear();
+  }
+  EXPECT_EQ(j, (Journal{"A.onDisable", "A.onDestroy"}));
+}
+
+}  // namespace
+}  // namespace engine
