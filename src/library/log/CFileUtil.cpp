@@ -1,0 +1,58 @@
+// File writing with C stdio (append mode or truncate), folders with std::filesystem.
+#include "library/log/CFileUtil.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace Assets::Scripts::CUtility {
+
+namespace {
+
+bool writeBytes(const std::string& pPath, std::string_view pFirst, std::string_view pSecond,
+                const char* pMode, std::string* pError) {
+  std::FILE* f = std::fopen(pPath.c_str(), pMode);
+  if (!f) {
+    if (pError) *pError = "cannot open '" + pPath + "': " + std::strerror(errno);
+    return false;
+  }
+  bool ok = std::fwrite(pFirst.data(), 1, pFirst.size(), f) == pFirst.size() &&
+            std::fwrite(pSecond.data(), 1, pSecond.size(), f) == pSecond.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok && pError) *pError = "cannot write '" + pPath + "': " + std::strerror(errno);
+  return ok;
+}
+
+std::string parentOf(std::string_view pFilePath) {
+  return std::filesystem::path(std::string(pFilePath)).parent_path().string();
+}
+
+}  // namespace
+
+bool CFileUtil::ensureFolder(std::string_view pFolder, std::string* pError) {
+  if (pFolder.empty()) return true;
+  std::error_code ec;
+  const std::filesystem::path folder{std::string(pFolder)};
+  std::filesystem::create_directories(folder, ec);
+  if (std::filesystem::is_directory(folder, ec)) return true;
+  if (pError)
+    *pError = "cannot create the folder '" + folder.string() + "'" +
+              (ec ? ": " + ec.message() : std::string());
+  return false;
+}
+
+bool CFileUtil::appendOrWriteToFile(std::string_view pFilePath, std::string_view pStr,
+                                    bool pIsAppendOrWrite) {
+  if (pFilePath.empty() || !ensureFolder(parentOf(pFilePath))) return false;
+  return writeBytes(std::string(pFilePath), pStr, "\r\n", pIsAppendOrWrite ? "wb" : "ab", nullptr);
+}
+
+bool CFileUtil::appendRaw(std::string_view pFilePath, std::string_view pBytes,
+                          std::string* pError) {
+  return writeBytes(std::string(pFilePath), pBytes, {}, "ab", pError);
+}
+
+}  // namespace Assets::Scripts::CUtility
