@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Application.h"
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,5 @@ int main(int argc, char** argv) {
     std::printf("animal-swap %s\n", ANIMAL_SWAP_VERSION);
     return 0;
   }
-  std::fputs(app::kUsage, stdout);
-  return 0;
+  return app::runApplication(parsed.options);
 }

@@ -1,13 +1,13 @@
 // Forwards backend messages to the engine's log.
 #include "engine/backend/BackendLog.h"
 
-#include <cstdio>
+#include "engine/log/Log.h"
 
 namespace engine {
 
 void backendLog(BackendLogLevel level, const std::string& message) {
-  static constexpr const char* kPrefix[] = {"info", "warning", "error"};
-  std::fprintf(stderr, "animal-swap: %s: %s\n", kPrefix[static_cast<int>(level)], message.c_str());
+  static constexpr LogLevel kLevels[] = {LogLevel::Info, LogLevel::Warning, LogLevel::Error};
+  Log::write(kLevels[static_cast<int>(level)], message);
 }
 
 }  // namespace engine

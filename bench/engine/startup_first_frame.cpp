@@ -1,0 +1,60 @@
+// Start-up to the first drawn frame: fonts, backend, world, a scene of 20 pictures and 10
+// texts, one frame stepped and drawn. Headless draws it in software (as a screenshot would);
+// the window case opens a real SDL window on whatever video driver is set (dummy in CI).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/backend/SoftwareFrame.h"
+#include "startup_scene.h"
+
+namespace {
+
+std::vector<std::string> roots() { return {bench::kAssets}; }
+
+void BM_StartupHeadless(benchmark::State& state) {
+  for (auto _ : state) {
+    auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(roots()));
+    engine::HeadlessBackend backend(fonts, std::make_unique<engine::SilentAudioDevice>());
+    backend.open({});
+    engine::WorldConfig config;
+    config.assetRoots = {bench::kAssets};
+    config.audio = &backend.audio();
+    engine::World world(config);
+    bench::buildStartupScene(world);
+    const engine::DrawList& frame = world.frame(1.0f / 30.0f);
+    backend.render(frame);
+    engine::SoftwareFrame drawn(480, 800, fonts);  // what a first screenshot costs, minus the PNG
+    drawn.draw(frame);
+    benchmark::DoNotOptimize(drawn.pixel(240, 400));
+  }
+  state.SetLabel("fonts + world + 30 elements + first frame drawn in software");
+}
+BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartupWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(roots()));
+    engine::SdlBackend backend(fonts);
+    if (!backend.open({})) {
+      state.SkipWithError("no window could be opened");
+      break;
+    }
+    engine::WorldConfig config;
+    config.assetRoots = {bench::kAssets};
+    config.audio = &backend.audio();
+    engine::World world(config);
+    bench::buildStartupScene(world);
+    backend.render(world.frame(1.0f / 30.0f));
+  }
+  state.SetLabel(std::string("window, renderer, mixer, world, first frame presented; video driver ") +
+                 (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?"));
+}
+BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

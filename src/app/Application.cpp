@@ -1,0 +1,145 @@
+// Start-up and the run of the program.
+#include "app/Application.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "app/sandbox/SceneSandbox.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/loop/MainLoop.h"
+#include "engine/script/SceneProbe.h"
+#include "engine/world/World.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kExitCannotStart = 1;
+constexpr int kExitBadInput = 2;
+constexpr const char* kIconFile = "icon/animal-swap.png";
+constexpr const char* kMenuScene = "SceneMenu";
+
+void complain(const std::string& message) { std::fprintf(stderr, "animal-swap: %s\n", message.c_str()); }
+
+// Drives the world for the loop and answers the script.
+class WorldHost : public engine::LoopClient, public engine::ScriptHost {
+ public:
+  WorldHost(engine::World& world, engine::Backend& backend) : mWorld(world), mBackend(backend) {}
+
+  void pushInput(const engine::InputEvent& event) override { mWorld.pushInput(event); }
+  const engine::DrawList& frame(double dt) override { return mWorld.frame(static_cast<float>(dt)); }
+  bool quitRequested() const override { return mWorld.quitRequested(); }
+  int targetFrameRate() const override { return mWorld.screen().targetFrameRate(); }
+
+  std::optional<std::pair<float, float>> centreOf(const std::string& path) override {
+    return engine::designCentre(mWorld, path);
+  }
+  std::string dumpTree() override { return engine::dumpScene(mWorld); }
+  bool saveFrame(const std::string& pngPath) override { return mBackend.saveFrame(pngPath); }
+
+ private:
+  engine::World& mWorld;
+  engine::Backend& mBackend;
+};
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string iconPath(const std::vector<fs::path>& roots) {
+  std::error_code ec;
+  for (const fs::path& root : roots) {
+    if (fs::is_regular_file(root / kIconFile, ec)) return (root / kIconFile).string();
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<fs::path> findAssetRoots(const Options& options) {
+  if (!options.assetsDir.empty()) return {fs::path(options.assetsDir)};
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "animal-swap";
+    if (fs::is_directory(installed, ec)) return {installed};
+  }
+  return {fs::path(ANIMAL_SWAP_SOURCE_DIR) / "assets", fs::path(ANIMAL_SWAP_BINARY_DIR) / "assets"};
+}
+
+int runApplication(const Options& options) {
+  std::error_code ec;
+  if (!options.assetsDir.empty() && !fs::is_directory(options.assetsDir, ec)) {
+    complain("the assets folder '" + options.assetsDir + "' does not exist");
+    return kExitBadInput;
+  }
+  std::optional<engine::ParsedScript> script;
+  if (!options.script.empty()) {
+    const std::optional<std::string> text = readFile(options.script);
+    if (!text) {
+      complain("cannot read the script '" + options.script + "'");
+      return kExitBadInput;
+    }
+    script = engine::parseScript(*text, 480, 800);
+    if (!script->error.empty()) {
+      std::fprintf(stderr, "%s\n", script->error.c_str());
+      return kExitBadInput;
+    }
+  }
+
+  const std::vector<fs::path> roots = findAssetRoots(options);
+  std::vector<std::string> rootNames;
+  for (const fs::path& r : roots) rootNames.push_back(r.string());
+  auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(rootNames));
+
+  std::unique_ptr<engine::Backend> backend;
+  if (options.headless) {
+    backend = std::make_unique<engine::HeadlessBackend>(fonts, std::make_unique<engine::SilentAudioDevice>());
+  } else {
+    backend = std::make_unique<engine::SdlBackend>(fonts);
+  }
+  engine::WindowConfig window;
+  window.iconPath = iconPath(roots);
+  if (!backend->open(window)) {
+    complain("cannot open a window (try --headless)");
+    return kExitCannotStart;
+  }
+
+  engine::WorldConfig config;
+  config.assetRoots = roots;
+  config.audio = &backend->audio();
+  engine::World world(config);
+  sandbox::registerSandbox(world.scenes());
+
+  std::string first = options.scene;
+  if (first.empty()) first = world.scenes().contains(kMenuScene) ? kMenuScene : sandbox::kSceneName;
+  if (!world.scenes().contains(first)) {
+    std::string known;
+    for (const std::string& name : world.scenes().names()) known += " " + name;
+    complain("no scene named '" + first + "' (scenes:" + known + ")");
+    return kExitBadInput;
+  }
+  world.loadScene(first);
+
+  WorldHost host(world, *backend);
+  engine::LoopOptions loop;
+  loop.fixedStep = options.headless;
+  std::optional<engine::ScriptRunner> runner;
+  if (script) runner.emplace(std::move(script->steps));
+  const engine::LoopResult result =
+      engine::MainLoop(*backend, host, loop).run(runner ? &*runner : nullptr, &host);
+  return result.exitCode;
+}
+
+}  // namespace app
