@@ -62,7 +62,8 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
       }
     }
     if (quit) break;
-    if (script && scriptHost) {
+    // a script starts once the first frame is shown, so it sees the scene and can shoot it
+    if (script && scriptHost && result.frames > 0) {
       const auto status = script->beforeFrame(*scriptHost, dt);
       if (status == ScriptRunner::Status::Failed) {
         std::fprintf(stderr, "%s\n", script->error().c_str());

@@ -98,9 +98,10 @@ TEST(MainLoopTest, ScriptsEndOrFailTheRun) {
     int exitCode;
     std::uint64_t frames;
   } cases[] = {
-      {"frames 3", 0, 3},
-      {"frames 2\nquit\nframes 50", 0, 2},
-      {"frames 1\ntap /Nothing", 2, 1},
+      // the script starts after the first frame
+      {"frames 3", 0, 4},
+      {"frames 2\nquit\nframes 50", 0, 3},
+      {"frames 1\ntap /Nothing", 2, 2},
   };
   for (const Case& c : cases) {
     FakeBackend backend;

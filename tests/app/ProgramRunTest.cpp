@@ -1,0 +1,149 @@
+// End-to-end runs of the program: headless scripts that click, drag and take screenshots
+// whose pixels are checked, and the exit code and message of bad scripts, scenes and folders.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// 0xRRGGBB of a pixel of a PNG, or -1 when it cannot be read.
+long pixelAt(const fs::path& png, int x, int y) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return -1;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgb) return -1;
+  long value = -1;
+  if (x >= 0 && y >= 0 && x < rgb->w && y < rgb->h) {
+    const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
+    value = static_cast<long>(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
+  }
+  SDL_FreeSurface(rgb);
+  return value;
+}
+
+bool near(long a, long b, int tolerance = 8) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)) > tolerance) return false;
+  }
+  return a >= 0 && b >= 0;
+}
+
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("animal-swap-e2e-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the program with `args` and, when given, a script of `steps`.
+  ProgramResult run(const std::string& args, const std::string& steps = {}) {
+    std::string line = std::string("'") + ANIMAL_SWAP_BINARY_DIR + "/src/app/animal-swap' " + args;
+    if (!steps.empty()) {
+      std::ofstream(dir / "script.txt") << steps;
+      line += " --script '" + (dir / "script.txt").string() + "'";
+    }
+    line += " --data-dir '" + (dir / "data").string() + "'";
+    line += " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
+    const int status = std::system(line.c_str());
+    ProgramResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = readAll(dir / "out.txt");
+    r.err = readAll(dir / "err.txt");
+    return r;
+  }
+  fs::path shot(const char* name) const { return dir / name; }
+
+  fs::path dir;
+};
+
+constexpr long kBackground = 0xFCF2D6;  // the sandbox's cream
+constexpr int kToastX = 100, kToastY = 690;  // inside the toast's dark plate, left of its text
+
+TEST_F(ProgramRunTest, ClickShowsTheToastAndItFades) {
+  const ProgramResult r = run("--headless",
+                    "frames 1\n"
+                    "screenshot " + shot("before.png").string() + "\n"
+                    "tap /Canvas/ButtonPlay\n"
+                    "wait 0.5\n"
+                    "screenshot " + shot("shown.png").string() + "\n"
+                    "wait 3\n"
+                    "screenshot " + shot("faded.png").string() + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(near(pixelAt(shot("before.png"), 5, 5), kBackground));
+  EXPECT_TRUE(near(pixelAt(shot("before.png"), kToastX, kToastY), kBackground));
+  const long shown = pixelAt(shot("shown.png"), kToastX, kToastY);
+  EXPECT_FALSE(near(shown, kBackground));
+  EXPECT_LT(shown & 0xFF, 0x80) << std::hex << shown;  // a dark plate
+  EXPECT_TRUE(near(pixelAt(shot("faded.png"), kToastX, kToastY), kBackground));
+}
+
+TEST_F(ProgramRunTest, DragMovesThePicture) {
+  const ProgramResult r = run("--headless",
+                    "frames 1\n"
+                    "screenshot " + shot("before.png").string() + "\n"
+                    "drag 240 390 120 690 8\n"
+                    "frames 1\n"
+                    "screenshot " + shot("after.png").string() + "\n"
+                    "quit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // the picture's centre leaves (240, 390) for (120, 690)
+  EXPECT_FALSE(near(pixelAt(shot("before.png"), 240, 390), kBackground));
+  EXPECT_TRUE(near(pixelAt(shot("after.png"), 240, 390), kBackground));
+  EXPECT_EQ(pixelAt(shot("after.png"), 120, 690), pixelAt(shot("before.png"), 240, 390));
+}
+
+TEST_F(ProgramRunTest, DumpListsTheSceneTree) {
+  const ProgramResult r = run("--headless", "dump\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("/Canvas/ButtonPlay active [Image,Button] rect 160 530 160 90\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("text \"拖動圖片"), std::string::npos) << r.out;
+}
+
+TEST_F(ProgramRunTest, BadInputStopsWithExitCodeTwo) {
+  struct Case {
+    std::string args;
+    std::string steps;
+    std::string message;
+  } cases[] = {
+      {"--headless", "frames 1\nclick 10\n", "line 2: expected 'click X Y'"},
+      {"--headless", "# start\nfly away\n", "line 2: unknown step 'fly'"},
+      {"--headless", "frames 2\ntap /Canvas/NoSuchButton\n", "line 2: no active object at path '/Canvas/NoSuchButton'"},
+      {"--headless", "screenshot /nonexistent-dir/x.png\n", "line 1: cannot save the screenshot"},
+      {"--headless --scene SceneNowhere", "quit\n", "no scene named 'SceneNowhere'"},
+      {"--headless --assets-dir /nonexistent-assets", "quit\n", "the assets folder '/nonexistent-assets' does not exist"},
+      {"--headless --script /nonexistent/script.txt", "", "cannot read the script '/nonexistent/script.txt'"},
+      {"--seed x", "", "--seed needs a whole number"},
+  };
+  for (const Case& c : cases) {
+    const ProgramResult r = run(c.args, c.steps);
+    EXPECT_EQ(r.exitCode, 2) << c.args << " / " << c.steps;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << " / " << c.steps << "\n" << r.err;
+  }
+}
+
+}  // namespace
