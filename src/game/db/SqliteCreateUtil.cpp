@@ -1,0 +1,36 @@
+// Lazy creation of the catalogue's connection and data-access objects.
+#include "game/db/SqliteCreateUtil.h"
+
+#include "sqlite/const/ConstDatabase.h"
+#include "sqlite/helper/TempString.h"
+
+namespace Assets::Scripts::AView::Sqlite::dbPuzzle {
+
+using Assets::Scripts::Sqlite::ConstDatabase;
+using SqliteUtility::CSqliteHelper;
+using SqliteUtility::TempString;
+
+CSqliteHelper& SqliteCreateUtil::getInstance_dbPuzzle() {
+  if (!sCSqliteHelper) {
+    sCSqliteHelper = std::make_unique<CSqliteHelper>(
+        ConstDatabase::getConnectString_Client_dbPuzzle_Path(), false,
+        ConstDatabase::getWritableDataFolder() + "/Log/SqliteError.txt", TempString::SqlErrorInfo);
+  }
+  return *sCSqliteHelper;
+}
+
+TblCategoryDAL& SqliteCreateUtil::getInstance_TblCategoryDAL() {
+  if (!sTblCategoryDAL) {
+    sTblCategoryDAL = std::make_unique<TblCategoryDAL>(getInstance_dbPuzzle());
+  }
+  return *sTblCategoryDAL;
+}
+
+TblPuzzleDAL& SqliteCreateUtil::getInstance_TblPuzzleDAL() {
+  if (!sTblPuzzleDAL) {
+    sTblPuzzleDAL = std::make_unique<TblPuzzleDAL>(getInstance_dbPuzzle());
+  }
+  return *sTblPuzzleDAL;
+}
+
+}  // namespace Assets::Scripts::AView::Sqlite::dbPuzzle

@@ -1,0 +1,110 @@
+// What the two catalogue data-access objects share: turning a table's rows into records
+// (refusing a result that lacks a column or holds a value of another type), reading one
+// record, and writing records back through the helper. Each table says its columns.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sqlite/helper/CContentValues.h"
+#include "sqlite/helper/CCursor.h"
+#include "sqlite/helper/CSqliteHelper.h"
+#include "sqlite/helper/CSqliteQueryBuilder.h"
+#include "sqlite/helper/TempString.h"
+
+namespace Assets::Scripts::AView::Sqlite::dbPuzzle {
+
+template <class TData, class TCol>
+class TblDALBase {
+ public:
+  virtual ~TblDALBase() = default;
+  TblDALBase(const TblDALBase&) = delete;
+  TblDALBase& operator=(const TblDALBase&) = delete;
+
+  // One entry per column, named and typed as the table stores it; _id only when asked.
+  virtual SqliteUtility::CContentValues toContentValues(const TData& pData,
+                                                        bool pIsIncludeAutoID) const = 0;
+
+  // The new row's _id (assigned by SQLite), or -1 on error.
+  int64_t insert(const TData& pData) {
+    return mCSQLiteHelper->insert(mTableName, toContentValues(pData, false), true,
+                                  SqliteUtility::TempString::SqlErrorInfo);
+  }
+
+  // Writes every column of the row whose _id is the record's: rows changed, or -1.
+  int32_t updateByAutoID(const TData& pData) {
+    return mCSQLiteHelper->update(mTableName, toContentValues(pData, true),
+                                  "_id=" + std::to_string(pData._id),
+                                  SqliteUtility::TempString::SqlErrorInfo);
+  }
+
+  // One new record per row of SELECT * FROM the table WHERE pSelection ORDER BY pOrderBy,
+  // in the order the rows come. Empty when the query fails or its rows cannot be read as
+  // records; TempString::SqlErrorInfo then says why.
+  std::shared_ptr<TCol> searchCol(const std::string& pSelection, const std::string& pOrderBy) {
+    return searchCol(pSelection, pOrderBy, nullptr);
+  }
+
+  // The first record of searchCol, or none.
+  std::shared_ptr<TData> getData(const std::string& pSelection, const std::string& pOrderBy) {
+    return first(searchCol(pSelection, pOrderBy));
+  }
+
+  std::shared_ptr<TData> getByAutoID(int32_t p_id) {
+    return getData("_id=" + std::to_string(p_id), "");
+  }
+
+ protected:
+  // The helper is shared, not owned: it must outlive the data-access object.
+  TblDALBase(SqliteUtility::CSqliteHelper& pCSqliteHelper, std::string pTableName)
+      : mCSQLiteHelper(&pCSqliteHelper), mTableName(std::move(pTableName)) {}
+
+  // The table's columns, every one of which a result must have.
+  virtual const std::vector<std::string>& getColumnNames() const = 0;
+  // Reads the current row into a new record.
+  virtual void readRecord(SqliteUtility::CCursor& pCursor, TData& pData) const = 0;
+
+  // searchCol with the selection's "@name" parameters bound from pSelectionValues.
+  std::shared_ptr<TCol> searchCol(const std::string& pSelection, const std::string& pOrderBy,
+                                  const SqliteUtility::CContentValues* pSelectionValues) {
+    auto col = std::make_shared<TCol>();
+    auto& errorInfo = SqliteUtility::TempString::SqlErrorInfo;
+    const std::string sql = SqliteUtility::CSqliteQueryBuilder::buildQueryString(
+        false, mTableName, {}, pSelection, "", "", pOrderBy, "");
+    const auto cursor = mCSQLiteHelper->query(sql, pSelectionValues, errorInfo);
+    if (!cursor) {
+      return col;
+    }
+    for (const std::string& column : getColumnNames()) {
+      if (!cursor->hasColumn(column)) {
+        mCSQLiteHelper->reportError(sql + "\r\n" + "no such column: " + column, errorInfo);
+        return col;
+      }
+    }
+    while (cursor->isRead()) {
+      auto record = std::make_shared<TData>();
+      readRecord(*cursor, *record);
+      if (cursor->getError()) {
+        break;
+      }
+      col->add(record);
+    }
+    if (cursor->getError()) {
+      errorInfo = cursor->getError();  // the cursor has logged it
+      col->clear();
+    }
+    cursor->dispose();
+    return col;
+  }
+
+  static std::shared_ptr<TData> first(const std::shared_ptr<TCol>& pCol) {
+    return pCol->empty() ? nullptr : pCol->front();
+  }
+
+  SqliteUtility::CSqliteHelper* mCSQLiteHelper;
+  std::string mTableName;
+};
+
+}  // namespace Assets::Scripts::AView::Sqlite::dbPuzzle
