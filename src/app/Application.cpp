@@ -31,10 +31,17 @@ void complain(const std::string& message) { std::fprintf(stderr, "animal-swap: %
 // Drives the world for the loop and answers the script.
 class WorldHost : public engine::LoopClient, public engine::ScriptHost {
  public:
-  WorldHost(engine::World& world, engine::Backend& backend) : mWorld(world), mBackend(backend) {}
+  WorldHost(engine::World& world, engine::Backend& backend, engine::SdlBackend* window)
+      : mWorld(world), mBackend(backend), mWindow(window) {}
 
   void pushInput(const engine::InputEvent& event) override { mWorld.pushInput(event); }
-  const engine::DrawList& frame(double dt) override { return mWorld.frame(static_cast<float>(dt)); }
+  const engine::DrawList& frame(double dt) override {
+    const engine::DrawList& list = mWorld.frame(static_cast<float>(dt));
+    const bool keepAwake = mWorld.screen().sleepTimeout() == engine::Screen::kNeverSleep;
+    if (mWindow && keepAwake != mKeptAwake) mWindow->setScreenSaver(!keepAwake);
+    mKeptAwake = keepAwake;
+    return list;
+  }
   bool quitRequested() const override { return mWorld.quitRequested(); }
   int targetFrameRate() const override { return mWorld.screen().targetFrameRate(); }
 
@@ -47,6 +54,8 @@ class WorldHost : public engine::LoopClient, public engine::ScriptHost {
  private:
   engine::World& mWorld;
   engine::Backend& mBackend;
+  engine::SdlBackend* mWindow;  // null when headless
+  bool mKeptAwake = false;
 };
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -104,14 +113,17 @@ int runApplication(const Options& options) {
   auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(rootNames));
 
   std::unique_ptr<engine::Backend> backend;
+  engine::SdlBackend* window = nullptr;
   if (options.headless) {
     backend = std::make_unique<engine::HeadlessBackend>(fonts, std::make_unique<engine::SilentAudioDevice>());
   } else {
-    backend = std::make_unique<engine::SdlBackend>(fonts);
+    auto sdl = std::make_unique<engine::SdlBackend>(fonts);
+    window = sdl.get();
+    backend = std::move(sdl);
   }
-  engine::WindowConfig window;
-  window.iconPath = iconPath(roots);
-  if (!backend->open(window)) {
+  engine::WindowConfig windowConfig;
+  windowConfig.iconPath = iconPath(roots);
+  if (!backend->open(windowConfig)) {
     complain("cannot open a window (try --headless)");
     return kExitCannotStart;
   }
@@ -120,6 +132,7 @@ int runApplication(const Options& options) {
   config.assetRoots = roots;
   config.audio = &backend->audio();
   engine::World world(config);
+  if (window) world.screen().setDpi(window->displayDpi(world.screen().dpi()));
   sandbox::registerSandbox(world.scenes());
 
   std::string first = options.scene;
@@ -132,7 +145,7 @@ int runApplication(const Options& options) {
   }
   world.loadScene(first);
 
-  WorldHost host(world, *backend);
+  WorldHost host(world, *backend, window);
   engine::LoopOptions loop;
   loop.fixedStep = options.headless;
   std::optional<engine::ScriptRunner> runner;

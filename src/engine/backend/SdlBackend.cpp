@@ -102,6 +102,21 @@ bool SdlBackend::saveFrame(const std::string& pngPath) {
   return mSnapshot->save(pngPath);
 }
 
+float SdlBackend::displayDpi(float fallback) const {
+  float dpi = 0.0f;
+  const int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : 0;
+  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0.0f)) return fallback;
+  return dpi;
+}
+
+void SdlBackend::setScreenSaver(bool allowed) {
+  if (allowed) {
+    SDL_EnableScreenSaver();
+  } else {
+    SDL_DisableScreenSaver();
+  }
+}
+
 AudioDevice& SdlBackend::audio() {
   if (!mAudio) mAudio = std::make_unique<MixerAudioDevice>();
   return *mAudio;

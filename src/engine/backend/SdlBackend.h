@@ -30,6 +30,10 @@ class SdlBackend : public Backend {
   AudioDevice& audio() override;
 
   SDL_Window* window() const { return mWindow; }
+  // Dots per inch of the window's display; `fallback` when the system cannot tell (Xvfb).
+  float displayDpi(float fallback) const;
+  // Lets the screen blank and sleep as the system decides, or keeps it awake.
+  void setScreenSaver(bool allowed);
 
  private:
   std::shared_ptr<FontSet> mFonts;

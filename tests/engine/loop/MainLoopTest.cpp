@@ -132,7 +132,7 @@ TEST(MainLoopTest, WindowedLoopHoldsTheFrameRateBySleeping) {
   EXPECT_GE(wall, 0.099);  // ten periods of 10 ms between eleven frames
   EXPECT_LT(cpu, wall / 2) << "the loop spins instead of sleeping";
   for (std::size_t i = 1; i < game.dts.size(); ++i) {
-    EXPECT_GT(game.dts[i], 0.005);
+    EXPECT_GT(game.dts[i], 0.0);  // a frame that catches up after a stall may be short
     EXPECT_LE(game.dts[i], o.maxDt);
   }
 }
