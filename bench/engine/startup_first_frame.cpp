@@ -38,6 +38,7 @@ void BM_StartupHeadless(benchmark::State& state) {
 BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_StartupWindow(benchmark::State& state) {
+  std::string driver = "?";
   for (auto _ : state) {
     auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(roots()));
     engine::SdlBackend backend(fonts);
@@ -51,9 +52,9 @@ void BM_StartupWindow(benchmark::State& state) {
     engine::World world(config);
     bench::buildStartupScene(world);
     backend.render(world.frame(1.0f / 30.0f));
+    if (const char* name = SDL_GetCurrentVideoDriver()) driver = name;
   }
-  state.SetLabel(std::string("window, renderer, mixer, world, first frame presented; video driver ") +
-                 (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?"));
+  state.SetLabel("window, renderer, mixer, world, first frame presented; video driver " + driver);
 }
 BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
