@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -90,12 +94,86 @@ void findCanvases(GameObject& o, std::vector<ui::Canvas*>& out) {
   for (std::size_t i = 0; i < o.childCount(); ++i) findCanvases(*o.child(i), out);
 }
 
+struct WorldItem {
+  const Renderer* renderer;
+  std::size_t layer;
+  std::size_t sequence;
+};
+
+void findRenderers(const GameObject& o, const std::vector<std::string>& layers, std::vector<WorldItem>& out) {
+  if (!o.activeSelf()) return;
+  for (std::size_t i = 0; i < o.componentCount(); ++i) {
+    const auto* r = dynamic_cast<const Renderer*>(o.componentAt(i));
+    if (!r || !r->enabled()) continue;
+    const auto at = std::find(layers.begin(), layers.end(), r->sortingLayerName());
+    const auto fallback = std::find(layers.begin(), layers.end(), "Default");
+    const auto layer = at != layers.end() ? at : fallback;
+    out.push_back({r, static_cast<std::size_t>(layer - layers.begin()), out.size()});
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i) findRenderers(*o.child(i), layers, out);
+}
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A box of `w` x `h` world units whose point (px, py) (0..1) sits at the object's position.
+Placement placeWorld(const Camera& camera, const Transform& t, float w, float h, Vec2 pivot, float screenHeight) {
+  const Affine2 m = t.worldMatrix();
+  const Vec2 centre = m.apply({(0.5f - pivot.x) * w, (0.5f - pivot.y) * h});
+  const Vec2 s = m.scale();
+  const float ppu = camera.pixelsPerUnit();
+  const Vec3 screen = camera.worldToScreenPoint({centre.x, centre.y, 0.0f});
+  const float pw = w * s.x * ppu, ph = h * s.y * ppu;
+  return {{screen.x - pw * 0.5f, screenHeight - screen.y - ph * 0.5f, pw, ph}, -m.rotationDegrees(), s.y * ppu};
+}
+
+void drawWorld(const World& world, const Camera& camera, float screenHeight, DrawList& out) {
+  std::vector<WorldItem> items;
+  for (std::size_t i = 0; i < world.rootCount(); ++i) findRenderers(*world.root(i), world.sortingLayers(), items);
+  std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+  });
+  for (const WorldItem& item : items) {
+    const GameObject& o = item.renderer->gameObject();
+    if (const auto* sr = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
+      const auto& sprite = sr->sprite();
+      if (!sprite || !sprite->texture || sr->color().a <= 0.0f) continue;
+      const float w = sprite->rect.w / sprite->pixelsPerUnit, h = sprite->rect.h / sprite->pixelsPerUnit;
+      const Placement p = placeWorld(camera, o.transform(), w, h, sprite->pivot, screenHeight);
+      out.items.emplace_back(DrawSprite{sprite->texture, sprite->sourceTopLeft(), p.dest, p.rotation, sr->color()});
+    } else if (const auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer)) {
+      if (const auto* tm = o.getComponent<TextMesh>()) {
+        const Color color = times(tm->color(), mr->material().color);
+        if (color.a <= 0.0f || tm->text().empty() || !tm->enabled()) continue;
+        const float glyph = static_cast<float>(tm->fontSize()) * tm->characterSize();
+        const auto lines = 1.0f + static_cast<float>(std::count(tm->text().begin(), tm->text().end(), '\n'));
+        const int a = static_cast<int>(tm->anchor());
+        // The anchor point of the text's box sits at the object's position.
+        const Vec2 pivot{(a % 3) * 0.5f, 1.0f - (a / 3) * 0.5f};
+        const float boxW = static_cast<float>(world.screen().width()) * 2.0f / camera.pixelsPerUnit();
+        const Placement p = placeWorld(camera, o.transform(), boxW, glyph * lines * 1.25f, pivot, screenHeight);
+        out.items.emplace_back(DrawText{tm->text(), p.dest, glyph * p.scale, tm->anchor(), color});
+      } else {
+        const Color color = mr->material().color;
+        if (color.a <= 0.0f) continue;
+        const Vec2 q = mr->quadSize();
+        const Placement p = placeWorld(camera, o.transform(), q.x, q.y, {0.5f, 0.5f}, screenHeight);
+        out.items.emplace_back(DrawRect{p.dest, p.rotation, color});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void buildDrawList(World& world, DrawList& out) {
   out.items.clear();
   out.clear = {0.0f, 0.0f, 0.0f, 1.0f};
   const float screenHeight = static_cast<float>(world.screen().height());
+  if (const Camera* camera = Camera::main(world)) {
+    out.clear = camera->backgroundColor();
+    drawWorld(world, *camera, screenHeight, out);
+  }
   std::vector<ui::Canvas*> canvases;
   for (std::size_t i = 0; i < world.rootCount(); ++i) findCanvases(*world.root(i), canvases);
   std::stable_sort(canvases.begin(), canvases.end(),

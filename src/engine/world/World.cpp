@@ -46,7 +46,8 @@ GameObject* findPathIn(GameObject& o, const std::vector<std::string_view>& steps
 
 }  // namespace
 
-World::World(WorldConfig config) {
+World::World(WorldConfig config)
+    : platform_(std::move(config.dataFolder), config.assetRoots), storeFileName_(std::move(config.storeFileName)) {
   resources_.setRoots(std::move(config.assetRoots));
   screen_.setSize(config.screenWidth, config.screenHeight);
   if (config.audio) {
@@ -67,6 +68,15 @@ World::~World() {
   roots_.clear();
   tweens_.killAll();
   std::erase(liveWorlds(), this);
+}
+
+PreferencesStore& World::store() {
+  if (!store_) {
+    std::filesystem::path file;
+    if (!storeFileName_.empty() && platform_.ensureDataFolder()) file = platform_.dataFolder() / storeFileName_;
+    store_ = std::make_unique<PreferencesStore>(file);
+  }
+  return *store_;
 }
 
 World* World::current() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }

@@ -10,15 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ads/Ads.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/store/PreferencesStore.h"
 #include "engine/time/Coroutines.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -29,7 +32,10 @@ namespace engine {
 class SilentAudioDevice;
 
 struct WorldConfig {
+  std::filesystem::path dataFolder;  // empty: Platform::defaultDataFolder()
   std::vector<std::filesystem::path> assetRoots;
+  // The store's file inside the data folder; empty keeps preferences in memory (tests).
+  std::string storeFileName = "preferences.sqlite";
   AudioDevice* audio = nullptr;  // null: a silent device owned by the world
   int screenWidth = 480;
   int screenHeight = 800;
@@ -101,6 +107,14 @@ class World {
   Coroutines& coroutines() { return coroutines_; }
   Lifecycle& lifecycle() { return lifecycle_; }
   AudioDevice& audio() { return *audio_; }
+  void setAudio(AudioDevice& device) { audio_ = &device; }
+  Platform& platform() { return platform_; }
+  // Opened on first use, in the data folder.
+  PreferencesStore& store();
+  Ads& ads() { return ads_; }
+  // World-space drawing order of sorting layers, first drawn first.
+  const std::vector<std::string>& sortingLayers() const { return sortingLayers_; }
+  void setSortingLayers(std::vector<std::string> layers) { sortingLayers_ = std::move(layers); }
 
  private:
   friend class GameObject;
@@ -120,6 +134,11 @@ class World {
   Lifecycle lifecycle_{*this};
   Coroutines coroutines_{*this};
   EventSystem eventSystem_{*this};
+  Platform platform_;
+  std::string storeFileName_;
+  std::unique_ptr<PreferencesStore> store_;
+  Ads ads_{*this};
+  std::vector<std::string> sortingLayers_{"Default"};
   std::unique_ptr<SilentAudioDevice> silentAudio_;
   AudioDevice* audio_ = nullptr;
 
