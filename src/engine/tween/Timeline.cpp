@@ -2,6 +2,10 @@
 #include "engine/tween/Timeline.h"
 
 namespace engine {
+namespace {
+// Sums of float frame steps drift by a few ulps: a 3 s timeline at 1/30 s ends on frame 90.
+constexpr double kTimeEpsilon = 1e-5;
+}  // namespace
 
 Timeline& Timeline::append(Tween tween) {
   Step s;
@@ -50,22 +54,24 @@ bool Timeline::targets(const void* key) const {
 
 void Timeline::advance(float dt) {
   if (!isPlaying()) return;
-  elapsed_ += dt;
+  elapsed_ += static_cast<double>(dt);
   for (Step& s : steps_) {
     if (s.done) continue;
-    if (elapsed_ < s.start) break;
+    if (elapsed_ + kTimeEpsilon < s.start) break;
     if (!s.begun) {
       s.begun = true;
       if (s.tween) s.tween->begin();
     }
-    const float progress = s.length > 0.0f ? (elapsed_ - s.start) / s.length : 1.0f;
-    if (s.tween) s.tween->step(progress < 1.0f ? progress : 1.0f);
-    if (progress < 1.0f) return;
+    const double end = static_cast<double>(s.start) + s.length;
+    const bool finished = elapsed_ + kTimeEpsilon >= end;
+    const float progress = finished ? 1.0f : static_cast<float>((elapsed_ - s.start) / s.length);
+    if (s.tween) s.tween->step(progress);
+    if (!finished) return;
     s.done = true;
     if (s.action) s.action();
     if (!isPlaying()) return;  // the action killed or paused the timeline
   }
-  if (elapsed_ >= duration_) {
+  if (elapsed_ + kTimeEpsilon >= duration_) {
     completed_ = true;
     if (onComplete_) onComplete_();
   }

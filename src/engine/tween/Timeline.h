@@ -30,7 +30,7 @@ class Timeline {
   bool isActive() const { return !killed_ && !completed_; }
   bool isPlaying() const { return isActive() && !paused_; }
   bool isComplete() const { return completed_; }
-  float elapsed() const { return elapsed_; }
+  float elapsed() const { return static_cast<float>(elapsed_); }
   float duration() const { return duration_; }
   bool targets(const void* key) const;
   bool linkedTo(const void* key) const { return linkKey_ == key; }
@@ -54,7 +54,7 @@ class Timeline {
   std::weak_ptr<char> link_;
   const void* linkKey_ = nullptr;
   float duration_ = 0.0f;
-  float elapsed_ = 0.0f;
+  double elapsed_ = 0.0;
   bool paused_ = false;
   bool killed_ = false;
   bool completed_ = false;
