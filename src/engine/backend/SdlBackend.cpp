@@ -82,6 +82,10 @@ bool SdlBackend::open(const WindowConfig& config) {
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+      mStale = true;
+    }
     if (!mMapper) continue;
     if (auto e = mMapper->map(event)) out.push_back(std::move(*e));
   }
@@ -89,9 +93,12 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::render(const DrawList& frame) {
   if (!mDrawer) return;
+  if (!mStale && frame == mSnapshot->last()) return;
   mDrawer->draw(frame);
   SDL_RenderPresent(mRenderer);
   mSnapshot->keep(frame);
+  mStale = false;
+  ++mFramesDrawn;
 }
 
 bool SdlBackend::saveFrame(const std::string& pngPath) {

@@ -1,8 +1,10 @@
 // The windowed backend: a resizable SDL2 window with the 480 x 800 layout letterboxed into
 // it, mouse, touch and keys as input events, drawing through SDL's renderer and sound
 // through SDL_mixer. Saved frames are drawn in software, so they match the headless ones.
+// A frame equal to the one on screen is not drawn again unless the window needs it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -30,6 +32,8 @@ class SdlBackend : public Backend {
   AudioDevice& audio() override;
 
   SDL_Window* window() const { return mWindow; }
+  // Frames actually drawn and presented (unchanged frames are skipped).
+  std::uint64_t framesDrawn() const { return mFramesDrawn; }
   // Dots per inch of the window's display; `fallback` when the system cannot tell (Xvfb).
   float displayDpi(float fallback) const;
   // Lets the screen blank and sleep as the system decides, or keeps it awake.
@@ -44,6 +48,8 @@ class SdlBackend : public Backend {
   std::optional<SdlEventMapper> mMapper;
   std::unique_ptr<MixerAudioDevice> mAudio;
   bool mVideoStarted = false;
+  bool mStale = true;
+  std::uint64_t mFramesDrawn = 0;  // the window needs drawing even if the frame is unchanged
 };
 
 }  // namespace engine

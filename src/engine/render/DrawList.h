@@ -14,10 +14,12 @@ namespace engine {
 
 struct Color {
   float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+  bool operator==(const Color&) const = default;
 };
 
 struct RectF {
   float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+  bool operator==(const RectF&) const = default;
 };
 
 enum class TextAlign {
@@ -34,6 +36,7 @@ struct DrawSprite {
   RectF dest;
   float rotationDegrees = 0.0f;
   Color color;
+  bool operator==(const DrawSprite&) const = default;
 };
 
 // A plain box of colour.
@@ -41,6 +44,7 @@ struct DrawRect {
   RectF dest;
   float rotationDegrees = 0.0f;
   Color color;
+  bool operator==(const DrawRect&) const = default;
 };
 
 // UTF-8 text laid out inside `box` with the given alignment; lines break at '\n' and wrap
@@ -51,6 +55,7 @@ struct DrawText {
   float fontSize = 24.0f;
   TextAlign align = TextAlign::UpperLeft;
   Color color;
+  bool operator==(const DrawText&) const = default;
 };
 
 using DrawItem = std::variant<DrawSprite, DrawRect, DrawText>;
@@ -58,6 +63,9 @@ using DrawItem = std::variant<DrawSprite, DrawRect, DrawText>;
 struct DrawList {
   Color clear{0.0f, 0.0f, 0.0f, 1.0f};
   std::vector<DrawItem> items;
+  // Equal lists draw the same pixels (pictures compare by identity), so a backend may
+  // skip drawing a frame that equals the one on screen.
+  bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace engine

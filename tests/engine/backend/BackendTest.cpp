@@ -75,6 +75,29 @@ TEST_F(BackendTest, WindowIsTitledAndLetterboxesPointerInput) {
   EXPECT_EQ(events[0].y, 400.0f);
 }
 
+TEST_F(BackendTest, UnchangedFramesAreNotDrawnAgainUnlessTheWindowAsks) {
+  SdlBackend backend(fonts);
+  ASSERT_TRUE(backend.open({}));
+  std::vector<InputEvent> events;
+  backend.pollEvents(events);
+  DrawList frame = sampleFrame();
+  backend.render(frame);
+  const std::uint64_t first = backend.framesDrawn();
+  backend.render(frame);
+  EXPECT_EQ(backend.framesDrawn(), first);
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(backend.window());
+  SDL_PushEvent(&exposed);
+  backend.pollEvents(events);
+  backend.render(frame);
+  EXPECT_EQ(backend.framesDrawn(), first + 1);
+  std::get<DrawText>(frame.items[1]).utf8 = "changed";
+  backend.render(frame);
+  EXPECT_EQ(backend.framesDrawn(), first + 2);
+}
+
 TEST_F(BackendTest, SavedFramesMatchBetweenBackends) {
   SdlBackend window(fonts);
   ASSERT_TRUE(window.open({}));
