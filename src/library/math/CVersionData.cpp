@@ -1,0 +1,49 @@
+// CVersionData's two constructions and its ordering.
+#include "library/math/CVersionData.h"
+
+#include <tuple>
+#include <vector>
+
+#include "library/convert/CConvert.h"
+
+namespace Assets::Scripts::CUtility {
+
+CVersionData::CVersionData(std::optional<std::string_view> pVersionName) {
+  if (pVersionName) {
+    // Every "." splits, empty parts included ("1..2" has three parts).
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t dot = pVersionName->find('.', start);
+      parts.emplace_back(pVersionName->substr(start, dot - start));
+      if (dot == std::string_view::npos) break;
+      start = dot + 1;
+    }
+    if (parts.size() <= 3) {
+      int* fields[3] = {&mMainSerialNo, &mSecondSerialNo, &mThirdSerialNo};
+      for (std::size_t i = 0; i < parts.size(); ++i) *fields[i] = CConvert::toInt(parts[i], 0);
+    }
+  }
+  rebuildName();
+  mIntValue = mMainSerialNo * 100 + mSecondSerialNo * 10 + mThirdSerialNo;
+}
+
+CVersionData::CVersionData(int pAVersionInt)
+    : mMainSerialNo(pAVersionInt / 100),
+      mSecondSerialNo(pAVersionInt % 100 / 10),
+      mThirdSerialNo(pAVersionInt % 10),
+      mIntValue(pAVersionInt) {
+  rebuildName();
+}
+
+void CVersionData::rebuildName() {
+  mVersionName = std::to_string(mMainSerialNo) + "." + std::to_string(mSecondSerialNo) + "." +
+                 std::to_string(mThirdSerialNo);
+}
+
+bool CVersionData::isGreatOrEqual(const CVersionData& pAVersion) const {
+  return std::tie(mMainSerialNo, mSecondSerialNo, mThirdSerialNo) >=
+         std::tie(pAVersion.mMainSerialNo, pAVersion.mSecondSerialNo, pAVersion.mThirdSerialNo);
+}
+
+}  // namespace Assets::Scripts::CUtility
