@@ -1,0 +1,149 @@
+"""Pictures step: the 480 x 640 puzzle pictures (an animal on one of our backgrounds), their
+96 x 128 thumbnails, the six 480 x 800 big maps with the thumbnails' places, the world map,
+and the catalogue rows that name them (assets/db/dbPuzzle.rows.sql)."""
+import os
+import shutil
+import tempfile
+
+import catalogue as C
+import drawings
+import maps
+import scenery
+import svgkit as K
+from imaging import STICKER, data_uri, jpeg, magick, size
+
+THUMB_W, THUMB_H = 96, 128
+JPEG_QUALITY = 85
+
+PATTERNS = {
+    "patches": ('<pattern id="fur" width="46" height="46" patternUnits="userSpaceOnUse">'
+                '<path d="M4 4 h20 l6 12 l-8 12 h-16 l-4 -12 Z M30 28 h12 l4 10 l-6 8 h-12 l-2 -10 Z" fill="#A0522D"/></pattern>'),
+    "spots": ('<pattern id="fur" width="28" height="28" patternUnits="userSpaceOnUse">'
+              '<circle cx="7" cy="7" r="4" fill="#3B2A1A"/><circle cx="21" cy="19" r="4.5" fill="#3B2A1A"/></pattern>'),
+}
+
+
+
+
+def _sprite(ctx, source, tmp):
+    """Renders an animal to a large PNG trimmed to its drawing; returns the path."""
+    raw = os.path.join(tmp, "raw.png")
+    if source[0] == "draw":
+        K.render(drawings.svg(source[1]), raw, 1000, 1000)
+    else:
+        K.render_file(os.path.join(C.CLIPART, source[1]), raw, 1000, 1000)
+    out = os.path.join(tmp, "sprite.png")
+    magick(ctx, raw, "-trim", "+repage", out)
+    if source[-1] == "knockout":
+        magick(ctx, out, "-shave", "3x3", "-fuzz", "8%", "-fill", "none", "-draw", "color 0,0 floodfill",
+               "-trim", "+repage", out)
+    return out
+
+
+
+def _placement(scene, w, h):
+    box_w, box_h, cy, bottom = {"land": (400, 410, None, 598), "sky": (420, 360, 300, None),
+                                "sea": (430, 400, 320, None), "fresh": (420, 380, 320, None)}[scene]
+    scale = min(box_w / w, box_h / h)
+    sw, sh = w * scale, h * scale
+    x = (scenery.W - sw) / 2
+    y = bottom - sh if bottom else cy - sh / 2
+    return x, y, sw, sh
+
+
+def picture_svg(ctx, category, name, source, scene, sprite):
+    w, h = size(ctx, sprite)
+    x, y, sw, sh = _placement(scene, w, h)
+    seed = f"{category}/{name}"
+    if scene in ("sea", "fresh"):
+        defs, body = scenery.water(seed, fresh=scene == "fresh")
+    else:
+        defs, body = scenery.land(category, seed)
+        if scene == "land":
+            body += (f'<ellipse cx="{scenery.W / 2}" cy="{y + sh - 4:.1f}" rx="{sw * 0.42:.1f}" ry="18" '
+                     'fill="#000000" opacity="0.16"/>')
+    uri = data_uri(sprite)
+    image = f'<image x="{x:.1f}" y="{y:.1f}" width="{sw:.1f}" height="{sh:.1f}" preserveAspectRatio="none" xlink:href="{uri}"'
+    if source[0] == "fill":
+        colour = source[2]
+        pattern = PATTERNS.get(source[3], "") if len(source) > 3 else ""
+        defs += (f'<mask id="shape" maskUnits="userSpaceOnUse" x="0" y="0" width="{scenery.W}" height="{scenery.H}">'
+                 f'{image} filter="url(#white)"/></mask>{pattern}'
+                 + K.linear_gradient("shade", "#FFFFFF", "#000000"))
+        fur = '<rect width="480" height="640" fill="url(#fur)"/>' if pattern else ""
+        animal = (f'<g filter="url(#sticker)"><g mask="url(#shape)"><rect width="480" height="640" fill="{colour}"/>{fur}'
+                  f'<rect x="{x:.1f}" y="{y:.1f}" width="{sw:.1f}" height="{sh:.1f}" fill="url(#shade)" opacity="0.22"/></g></g>')
+    else:
+        animal = f'<g filter="url(#sticker)">{image}/></g>'
+    return K.svg_document(scenery.W, scenery.H, body + animal, defs + STICKER)
+
+
+
+def make_thumb(ctx, picture, out):
+    magick(ctx, picture, "-resize", f"{THUMB_W - 6}x{THUMB_H - 6}!", "-bordercolor", "#FFFFFF", "-border", "3",
+            "-strip", "-quality", "90", out)
+
+
+def rows_sql(layout):
+    lines = ["-- The game's catalogue: the six categories and their puzzles in level order.",
+             "-- Written by tools/content/step_pictures.py from tools/content/catalogue.py; do not edit by hand.",
+             "-- Thumbnail places (ThumbPx, ThumbPy) are the top-left corners on the 480 x 800 screen.", ""]
+    q = lambda text: "'" + text.replace("'", "''") + "'"
+    lines.append("INSERT INTO tblCategory (_id, FolderPath, ImagePath, ThumbPath, ThumbPx, ThumbPy, EngName, "
+                 "EngDescription, IsLock, ClearLevelNo) VALUES")
+    cats = [f"  ({cid}, {q('gfx/' + name + '/')}, {q('BigMap/' + name + '.jpg')}, {q('BigMap/' + name + '.jpg')}, 0, 0, "
+            f"{q(name)}, {q(desc)}, {0 if name in ('Cute', 'Africa') else 1}, 0)" for cid, name, desc in C.CATEGORIES]
+    lines.append(",\n".join(cats) + ";")
+    for cid, cat, _ in C.CATEGORIES:
+        animals = C.ANIMALS[cat]
+        lines += ["", f"-- {cat}", "INSERT INTO tblPuzzle (EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, "
+                  "ThumbPy, HintTimes, Mode, CategoryID, LevelNo) VALUES"]
+        rows = []
+        for level, ((name, _, _, desc), mode, (px, py)) in enumerate(zip(animals, C.modes(len(animals)), layout[cat]), 1):
+            s = C.stem(name)
+            rows.append(f"  ({q(name)}, {q(desc)}, {q(s + '.jpg')}, {q(s + '_s.jpg')}, {px}, {py}, {C.HINTS[mode]}, "
+                        f"{mode}, {cid}, {level})")
+        lines.append(",\n".join(rows) + ";")
+    return "\n".join(lines) + "\n"
+
+
+def run(ctx):
+    # Start from empty folders, so a picture dropped from the catalogue leaves no stale file.
+    for folder in [cat for _, cat, _ in C.CATEGORIES] + ["BigMap"]:
+        shutil.rmtree(os.path.join(ctx.assets, "gfx", folder), ignore_errors=True)
+    layout = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        for _, cat, _ in C.CATEGORIES:
+            for name, source, scene, _ in C.ANIMALS[cat]:
+                sprite = _sprite(ctx, source, tmp)
+                png = os.path.join(tmp, "picture.png")
+                K.render(picture_svg(ctx, cat, name, source, scene, sprite), png)
+                picture = ctx.asset("gfx", cat, C.stem(name) + ".jpg")
+                jpeg(ctx, png, picture, JPEG_QUALITY)
+                make_thumb(ctx, picture, ctx.asset("gfx", cat, C.stem(name) + "_s.jpg"))
+            layout[cat] = maps.thumb_places(len(C.ANIMALS[cat]))
+            maps.big_map(ctx, cat, layout[cat], tmp)
+        maps.world_map(ctx, tmp)
+    with open(ctx.asset("db", "dbPuzzle.rows.sql"), "w", encoding="utf-8") as out:
+        out.write(rows_sql(layout))
+
+
+def credits(ctx):
+    rows = []
+    tool = "composed by `tools/content/step_pictures.py` (librsvg, ImageMagick)"
+    for _, cat, _ in C.CATEGORIES:
+        for name, source, scene, _ in C.ANIMALS[cat]:
+            s = C.stem(name)
+            if source[0] == "draw":
+                origin = f"our own drawing `{source[1]}` (tools/content/drawings.py) on our own background"
+                licence = "ours, as the game"
+            else:
+                kind = "silhouette coloured by us" if source[0] == "fill" else "drawing"
+                origin = (f"Debian package openclipart-svg, {kind} `{source[1]}`, on our own background")
+                licence = "public domain (Open Clip Art Library dedication); background ours"
+            rows.append((f"gfx/{cat}/{s}.jpg", origin, licence, tool))
+            rows.append((f"gfx/{cat}/{s}_s.jpg", f"thumbnail of gfx/{cat}/{s}.jpg", licence, tool))
+    rows += maps.credits()
+    rows.append(("db/dbPuzzle.rows.sql", "the catalogue in tools/content/catalogue.py; animal facts in our own words",
+                 "ours, as the game", "written by `tools/content/step_pictures.py`"))
+    return "Puzzle pictures, thumbnails, maps and catalogue rows", rows
