@@ -171,7 +171,9 @@ TEST_F(ContentCheck, LevelsRunFromOneAndGridsGetHarder) {
       EXPECT_EQ(levels[i]->level, static_cast<int>(i + 1)) << levels[i]->name;
       EXPECT_TRUE(gridCodes.count(levels[i]->mode)) << levels[i]->name << " has grid code " << levels[i]->mode;
       EXPECT_GE(levels[i]->hints, 0) << levels[i]->name;
-      if (i > 0) EXPECT_GE(levels[i]->mode, levels[i - 1]->mode) << levels[i]->name << " is easier than the level before";
+      if (i > 0) {
+        EXPECT_GE(levels[i]->mode, levels[i - 1]->mode) << levels[i]->name << " is easier than the level before";
+      }
     }
   }
   for (const auto& p : catalogue().puzzles)
@@ -186,7 +188,9 @@ TEST_F(ContentCheck, EveryPuzzleHasItsPictureAndThumbnail) {
     const std::string folder = catalogue().folderOf(p.category);
     const fs::path picture = kAssets / (folder + p.image);
     EXPECT_EQ(pictureSize(picture), (Size{480, 640})) << picture;
-    if (fs::exists(picture)) EXPECT_LE(fs::file_size(picture), kPictureMaxBytes) << picture;
+    if (fs::exists(picture)) {
+      EXPECT_LE(fs::file_size(picture), kPictureMaxBytes) << picture;
+    }
     // The detail screen loads a thumbnail by its path with ".jpg" taken out, so the thumbnail must be
     // a .jpg whose resource path differs from every picture's.
     ASSERT_TRUE(p.thumb.ends_with(".jpg")) << p.thumb;
