@@ -14,6 +14,7 @@
 #include "engine/loop/MainLoop.h"
 #include "engine/script/SceneProbe.h"
 #include "engine/world/World.h"
+#include "library/math/CRandomUtil.h"
 
 namespace app {
 
@@ -128,7 +129,9 @@ int runApplication(const Options& options) {
     return kExitCannotStart;
   }
 
+  if (options.seed) Assets::Scripts::CUtility::CRandomUtil::setSeed(*options.seed);
   engine::WorldConfig config;
+  config.dataFolder = options.dataDir;  // empty: the default data folder
   config.assetRoots = roots;
   config.audio = &backend->audio();
   engine::World world(config);
