@@ -1,0 +1,99 @@
+// Resources by path without extension: PNG and JPEG decoding, caching, sprites cut from a
+// texture, texts and clips, and missing, broken or escaping paths giving none with an error.
+#include "engine/resources/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/log/Log.h"
+#include "engine/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+// A 16 x 16 picture: top half red, bottom half blue.
+void writePicture(const std::filesystem::path& file, bool jpeg) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  SDL_Rect top{0, 0, 16, 8};
+  SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  ASSERT_EQ(jpeg ? IMG_SaveJPG(s, file.c_str(), 100) : IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+}
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  ResourcesTest() {
+    std::filesystem::create_directories(first.path() / "gfx/Africa");
+    std::filesystem::create_directories(second.path() / "Language");
+    std::filesystem::create_directories(second.path() / "gfx/Africa");
+    writePicture(first.path() / "gfx/Africa/Antelope.png", false);
+    writePicture(second.path() / "gfx/Africa/Lion.jpg", true);
+    std::ofstream(second.path() / "Language/Tw_En_mml2.txt") << "Play=Play\n";
+    std::ofstream(second.path() / "click.ogg") << "not really audio";
+    resources.setRoots({first.path(), second.path()});
+  }
+  test::TempDir first, second;
+  Resources resources;
+};
+
+TEST_F(ResourcesTest, DecodesPngAndJpegFromAnyRootAndCaches) {
+  auto png = resources.loadTexture("gfx/Africa/Antelope");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 16);
+  EXPECT_EQ(png->height, 16);
+  ASSERT_EQ(png->rgba.size(), 16u * 16u * 4u);
+  EXPECT_EQ(png->rgba[0], 255);  // first pixel: red, top row first
+  EXPECT_EQ(png->rgba[2], 0);
+  EXPECT_EQ(png->rgba[(8 * 16) * 4 + 2], 255);  // row 8: blue
+  EXPECT_EQ(resources.loadTexture("gfx/Africa/Antelope"), png);
+  auto jpg = resources.loadTexture("gfx/Africa/Lion");
+  ASSERT_TRUE(jpg);
+  EXPECT_NE(jpg->id, png->id);
+  EXPECT_GT(jpg->rgba[0], jpg->rgba[2]) << "top row still more red than blue after JPEG blurring";
+}
+
+TEST_F(ResourcesTest, SpritesUseABottomLeftRectangle) {
+  auto texture = resources.loadTexture("gfx/Africa/Antelope");
+  auto bottom = Sprite::create(texture, {0, 0, 16, 4}, {0, 0});
+  ASSERT_TRUE(bottom);
+  EXPECT_FLOAT_EQ(bottom->sourceTopLeft().y, 12.0f) << "the bottom strip starts 12 rows from the top";
+  LogCapture log;
+  EXPECT_FALSE(Sprite::create(texture, {20, 20, 4, 4}));
+  EXPECT_FALSE(Sprite::create(nullptr, {0, 0, 1, 1}));
+  EXPECT_EQ(log.count(LogLevel::Error), 2u);
+  auto clipped = Sprite::create(texture, {10, 0, 10, 10});
+  ASSERT_TRUE(clipped);
+  EXPECT_FLOAT_EQ(clipped->rect.w, 6.0f);
+  auto sprite = resources.loadSprite("gfx/Africa/Antelope");
+  ASSERT_TRUE(sprite);
+  EXPECT_FLOAT_EQ(sprite->rect.w, 16.0f);
+}
+
+TEST_F(ResourcesTest, TextsAndClipsResolveTheirExtensions) {
+  EXPECT_EQ(resources.loadText("Language/Tw_En_mml2").value_or(""), "Play=Play\n");
+  auto clip = resources.loadAudioClip("click");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->file, (second.path() / "click.ogg").string());
+}
+
+TEST_F(ResourcesTest, MissingBrokenOrEscapingPathsYieldNoneWithAnError) {
+  std::ofstream(first.path() / "gfx/Broken.png") << "not a picture";
+  std::ofstream(first.path().parent_path() / "outside.png") << "x";
+  LogCapture log;
+  EXPECT_FALSE(resources.loadTexture("gfx/Africa/Zebra"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "gfx/Africa/Zebra"));
+  EXPECT_FALSE(resources.loadTexture("gfx/Broken"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "cannot decode"));
+  EXPECT_FALSE(resources.loadTexture("../outside"));
+  EXPECT_FALSE(resources.loadTexture("/etc/passwd"));
+  EXPECT_FALSE(resources.loadText("Language/None"));
+  EXPECT_FALSE(resources.loadAudioClip("none"));
+  EXPECT_FALSE(resources.loadSprite("none"));
+}
+
+}  // namespace
+}  // namespace engine
