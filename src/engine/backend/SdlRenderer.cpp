@@ -140,9 +140,12 @@ void SdlRenderer::drawSprite(const DrawSprite& item) {
 void SdlRenderer::drawRect(const DrawRect& item) {
   const SDL_Color c = toSdl(item.color);
   if (std::fmod(item.rotationDegrees, 360.0f) == 0.0f) {
+    // an opaque box needs no blending (the software renderer blends pixel by pixel otherwise)
+    SDL_SetRenderDrawBlendMode(mRenderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
     const SDL_FRect r{item.dest.x, item.dest.y, item.dest.w, item.dest.h};
     SDL_RenderFillRectF(mRenderer, &r);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
     return;
   }
   const float rad = item.rotationDegrees * std::numbers::pi_v<float> / 180.0f;

@@ -122,7 +122,7 @@ class LineParser {
     for (int i = 0; i < points; ++i) {
       const std::string_view w = words[static_cast<std::size_t>(i) + 1].text;
       const auto v = number(w);
-      if (!v) return fail(error, "'" + std::string(w) + "' is not a number");
+      if (!v) return fail(error, std::string("'").append(w).append("' is not a number"));
       const float limit = i % 2 == 0 ? mWidth : mHeight;
       if (*v < 0 || *v >= limit) {
         return fail(error, std::string(i % 2 == 0 ? "x " : "y ") + std::string(w) + " is outside the " +
