@@ -108,16 +108,16 @@ int CCursor::currentColumn(const std::string& pColumnName) {
   return -1;
 }
 
-CValue CCursor::valueAt(int pIndex) const {
-  switch (sqlite3_column_type(mSqliteDataReader, pIndex)) {
+CValue CCursor::columnValue(sqlite3_stmt* pStatement, int pIndex) {
+  switch (sqlite3_column_type(pStatement, pIndex)) {
     case SQLITE_INTEGER:
-      return CValue(static_cast<int64_t>(sqlite3_column_int64(mSqliteDataReader, pIndex)));
+      return CValue(static_cast<int64_t>(sqlite3_column_int64(pStatement, pIndex)));
     case SQLITE_FLOAT:
-      return CValue(sqlite3_column_double(mSqliteDataReader, pIndex));
+      return CValue(sqlite3_column_double(pStatement, pIndex));
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(mSqliteDataReader, pIndex));
-      const int size = sqlite3_column_bytes(mSqliteDataReader, pIndex);
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(pStatement, pIndex));
+      const int size = sqlite3_column_bytes(pStatement, pIndex);
       return CValue(std::string(bytes != nullptr ? bytes : "", static_cast<size_t>(size)));
     }
     default:
@@ -127,7 +127,7 @@ CValue CCursor::valueAt(int pIndex) const {
 
 CValue CCursor::getValue(const std::string& pColumnName) {
   const int index = currentColumn(pColumnName);
-  return index >= 0 ? valueAt(index) : CValue();
+  return index >= 0 ? columnValue(mSqliteDataReader, index) : CValue();
 }
 
 template <class T>
@@ -140,7 +140,7 @@ T CCursor::readAs(const std::string& pColumnName, const char* pTypeName) {
   if (type == SQLITE_NULL) {
     return T{};
   }
-  const CValue value = valueAt(index);
+  const CValue value = columnValue(mSqliteDataReader, index);
   std::string why;
   std::optional<T> result;
   if (type != SQLITE_BLOB) {
@@ -190,7 +190,7 @@ bool CCursor::getBool(const std::string& pColumnName) {
       break;
   }
   // A text reads as a flag only when it plainly is one.
-  const CValue value = valueAt(index);
+  const CValue value = columnValue(mSqliteDataReader, index);
   const std::string_view text = trim(std::get<std::string>(value));
   if (text == "1" || equalsIgnoreCase(text, "true")) {
     return true;

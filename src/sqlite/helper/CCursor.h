@@ -47,6 +47,9 @@ class CCursor : public ICursor {
 
   int64_t _getLongByIndex(int32_t pIndex);
 
+  // A statement's column on its current row as a loose value (see getValue).
+  static CUtility::CValue columnValue(sqlite3_stmt* pStatement, int pIndex);
+
   // Moves to the next row (the first on the first call); false when there is none or the
   // read failed (getError then says why).
   bool isRead() override;
@@ -58,7 +61,6 @@ class CCursor : public ICursor {
  private:
   // The index of the column on the current row, or -1 after recording why there is none.
   int currentColumn(const std::string& pColumnName);
-  CUtility::CValue valueAt(int pIndex) const;
   // The column's value as T: T's zero for NULL, and after recording why, for a value that
   // does not read as T (pTypeName says what T is).
   template <class T>

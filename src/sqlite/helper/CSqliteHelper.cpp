@@ -23,6 +23,14 @@ const char* const kNotOpen = "the database is not open";
 // The other common form, "key=path", which the health check's path test understands.
 const std::string kDataSourcePrefix = "Data Source=";
 
+// A non-text value written into the statement: its string value between single quotes.
+std::string quoteValue(const CValue& pValue) {
+  std::string item(1, '\'');  // appended piecewise: g++ 12 misreports "'" + s + "'"
+  item += CContentValues::subGetStringValue(pValue);
+  item += '\'';
+  return item;
+}
+
 std::string describeOpenError(const std::string& pConnectString, int pCode,
                               const std::string& pMessage) {
   return "SqliteException (" + std::string(sqlite3_errstr(pCode)) + ", code " +
@@ -88,8 +96,6 @@ void CSqliteHelper::reportStatementError(const std::string& pSql, const std::str
   reportError(pSql + "\r\n" + pMessage, pErrorInfo);
 }
 
-// ---- running statements ----------------------------------------------------------------
-
 void CSqliteHelper::subSetParameterOnlyStringType(sqlite3_stmt* cmd,
                                                   const CContentValues& pJContentValues) {
   for (int32_t i = 0; i < pJContentValues.getCount(); ++i) {
@@ -139,34 +145,17 @@ CSqliteHelper::RunResult CSqliteHelper::run(const std::string& pSql, const CCont
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       if (!haveScalar) {
-        result.scalar = CValue();
-        switch (sqlite3_column_type(stmt, 0)) {
-          case SQLITE_INTEGER:
-            result.scalar = CValue(static_cast<int64_t>(sqlite3_column_int64(stmt, 0)));
-            break;
-          case SQLITE_FLOAT:
-            result.scalar = CValue(sqlite3_column_double(stmt, 0));
-            break;
-          case SQLITE_TEXT:
-          case SQLITE_BLOB: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            result.scalar = CValue(std::string(text != nullptr ? text : ""));
-            break;
-          }
-          default:
-            break;
-        }
+        result.scalar = CCursor::columnValue(stmt, 0);
         haveScalar = true;
       }
     }
     result.changes +=
         static_cast<int32_t>(sqlite3_total_changes64(mSqliteConnection) - changesBefore);
+    const std::string message = rc != SQLITE_DONE ? sqlite3_errmsg(mSqliteConnection) : "";
+    sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
-      const std::string message = sqlite3_errmsg(mSqliteConnection);
-      sqlite3_finalize(stmt);
       return fail(message);
     }
-    sqlite3_finalize(stmt);
   }
   result.ok = true;
   return result;
@@ -249,13 +238,11 @@ CValue CSqliteHelper::executeScalar(const std::string& pSql, ErrorInfo& pErrorIn
   return result.ok ? std::move(result.scalar) : CValue();
 }
 
-// ---- statements built from maps --------------------------------------------------------
-
 std::string CSqliteHelper::valueItem(const CContentValues& pContentValues, int32_t pIndex) {
   if (pContentValues.isText(pIndex)) {
     return "@" + pContentValues.getKey(pIndex);
   }
-  return "'" + pContentValues.getStringValue(pIndex) + "'";
+  return quoteValue(pContentValues.getValue(pIndex));
 }
 
 std::string CSqliteHelper::getInsertSql(const std::string& pTableName,
@@ -352,8 +339,7 @@ int32_t CSqliteHelper::updateBy_AssignID(const std::string& pTableName,
   const CValue& id = *pContentValues.getValue(pAssignID);
   const std::string where =
       pAssignID + "=" +
-      (std::holds_alternative<std::string>(id) ? "@" + pAssignID
-                                               : "'" + CContentValues::subGetStringValue(id) + "'");
+      (std::holds_alternative<std::string>(id) ? "@" + pAssignID : quoteValue(id));
   return update(pTableName, pContentValues, where, pErrorInfo);
 }
 

@@ -162,8 +162,6 @@ TEST_F(CSqliteHelperTest, ScalarOfNoRowIsAbsent) {
   EXPECT_FALSE(error);
 }
 
-// ---- failures: an error text in the slot, one logged line, nothing written ----------------
-
 struct StatementFailure {
   const char* name;
   std::function<bool(CSqliteHelper&, ErrorInfo&)> run;  // true when the error value came back
@@ -244,8 +242,6 @@ TEST_F(CSqliteHelperTest, LockedDatabaseRefusesReadsAndWrites) {
   EXPECT_EQ(count(), 3);  // nothing was deleted, and the helper works again
 }
 
-// ---- files that are not a usable database ----------------------------------------------------
-
 TEST(CSqliteHelperFileTest, MissingFileIsReportedAndNotCreated) {
   TempFolder folder;
   const std::string path = folder.file("dbPuzzle.db");
@@ -315,8 +311,6 @@ TEST(CSqliteHelperFileTest, DamagedFilesGiveErrorsAndStayUntouched) {
     EXPECT_EQ(readBytes(path), bytes);
   }
 }
-
-// ---- the health check --------------------------------------------------------------------
 
 TEST(CSqliteHelperCheckTest, ChecksConnectStringFileAndDatabase) {
   TempFolder folder;
