@@ -161,6 +161,11 @@ std::string PreferencesStore::getString(std::string_view key, std::string fallba
 
 bool PreferencesStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+const PreferencesStore::Value* PreferencesStore::find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
 void PreferencesStore::deleteKey(const std::string& key) {
   if (values_.erase(key) == 0) return;
   dirty_.erase(key);

@@ -36,6 +36,9 @@ class PreferencesStore {
   float getFloat(std::string_view key, float fallback = 0.0f) const;
   std::string getString(std::string_view key, std::string fallback = {}) const;
   bool hasKey(std::string_view key) const;
+  // The value under `key` whatever its type, null for a missing key (valid until the next
+  // change of the store).
+  const Value* find(std::string_view key) const;
   void deleteKey(const std::string& key);
   void deleteAll();
   std::size_t size() const { return values_.size(); }

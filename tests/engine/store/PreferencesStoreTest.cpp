@@ -32,8 +32,12 @@ TEST(PreferencesStore, TypedValuesWithDefaultsForMissingOrOtherTypes) {
   EXPECT_EQ(store.getInt("s", 5), 5) << "a text is not an integer";
   EXPECT_EQ(store.getString("i"), "");
   EXPECT_TRUE(store.hasKey("f"));
+  ASSERT_NE(store.find("s"), nullptr);
+  EXPECT_EQ(std::get<std::string>(*store.find("s")), "雪 snow");
+  EXPECT_EQ(store.find("missing"), nullptr);
   store.setString("i", "now text");
   EXPECT_EQ(store.getInt("i"), 0);
+  EXPECT_TRUE(std::holds_alternative<std::string>(*store.find("i"))) << "the type follows the last set";
   store.deleteKey("f");
   EXPECT_FALSE(store.hasKey("f"));
 }
