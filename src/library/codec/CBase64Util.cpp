@@ -63,13 +63,26 @@ std::string CBase64Util::encode(std::span<const std::uint8_t> pBytes) {
 }
 
 std::optional<CBytes> CBase64Util::decode(std::string_view pBase64, std::string* pError) {
-  CBytes out;
-  out.reserve(pBase64.size() / 4 * 3);
+  CBytes out(pBase64.size() / 4 * 3);
+  // Fast path: whole groups of four alphabet characters.
+  std::size_t i = 0, o = 0;
+  const auto* s = reinterpret_cast<const unsigned char*>(pBase64.data());
+  for (; i + 4 <= pBase64.size(); i += 4, o += 3) {
+    const int a = kDecode[s[i]], b = kDecode[s[i + 1]], c = kDecode[s[i + 2]],
+              d = kDecode[s[i + 3]];
+    if ((a | b | c | d) < 0) break;
+    const auto v = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+    out[o] = static_cast<std::uint8_t>(v >> 16);
+    out[o + 1] = static_cast<std::uint8_t>(v >> 8);
+    out[o + 2] = static_cast<std::uint8_t>(v);
+  }
+  out.resize(o);
+  // The rest, character by character: padding, skipped blanks, errors.
   std::uint32_t acc = 0;
   int have = 0;     // sextets in acc
   int padding = 0;  // "=" seen
   std::size_t significant = 0;
-  for (const char c : pBase64) {
+  for (const char c : pBase64.substr(i)) {
     const std::int8_t v = kDecode[static_cast<unsigned char>(c)];
     if (v == kSkip) continue;
     ++significant;

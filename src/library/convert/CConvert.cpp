@@ -75,6 +75,20 @@ bool equalsNoCase(std::string_view pA, std::string_view pB) {
   return true;
 }
 
+// The common text "[-]digits" (up to 18 digits, nothing around), read without the general
+// culture parse; any other text returns nullopt and takes the general path.
+std::optional<std::int64_t> plainInteger(std::string_view pText) {
+  const bool negative = !pText.empty() && pText[0] == '-';
+  const std::string_view digits = pText.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > 18) return std::nullopt;
+  std::int64_t n = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return negative ? -n : n;
+}
+
 template <class T>
 std::optional<T> convertValue(const CValue& pValue) {
   const CCulture& culture = CCulture::current();
@@ -146,6 +160,10 @@ std::optional<T> convertValue(const CValue& pValue) {
             if constexpr (std::is_same_v<T, std::uint64_t>) {
               return CNumberText::parseUnsigned(v, culture);
             } else {
+              if (const auto plain = plainInteger(v)) {
+                if (!std::in_range<T>(*plain)) return std::nullopt;
+                return static_cast<T>(*plain);
+              }
               const auto n = CNumberText::parseInteger(v, culture);
               if (!n || !std::in_range<T>(*n)) return std::nullopt;
               return static_cast<T>(*n);

@@ -19,8 +19,10 @@ bool writeBytes(const std::string& pPath, std::string_view pFirst, std::string_v
     if (pError) *pError = "cannot open '" + pPath + "': " + std::strerror(errno);
     return false;
   }
-  bool ok = std::fwrite(pFirst.data(), 1, pFirst.size(), f) == pFirst.size() &&
-            std::fwrite(pSecond.data(), 1, pSecond.size(), f) == pSecond.size();
+  auto put = [f](std::string_view pPart) {
+    return pPart.empty() || std::fwrite(pPart.data(), 1, pPart.size(), f) == pPart.size();
+  };
+  bool ok = put(pFirst) && put(pSecond);
   ok = std::fclose(f) == 0 && ok;
   if (!ok && pError) *pError = "cannot write '" + pPath + "': " + std::strerror(errno);
   return ok;

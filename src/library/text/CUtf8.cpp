@@ -2,6 +2,9 @@
 // nothing above U+10FFFF).
 #include "library/text/CUtf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Assets::Scripts::CUtility {
 
 std::size_t CUtf8::sequenceLength(std::string_view pBytes, std::size_t pPos, std::size_t& pBad) {
@@ -39,9 +42,27 @@ std::size_t CUtf8::sequenceLength(std::string_view pBytes, std::size_t pPos, std
   return need + 1;
 }
 
+namespace {
+
+// The end of the run of ASCII bytes starting at pPos, eight bytes at a time.
+std::size_t asciiRunEnd(std::string_view pBytes, std::size_t pPos) {
+  while (pPos + 8 <= pBytes.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, pBytes.data() + pPos, 8);
+    if (word & 0x8080808080808080ull) break;
+    pPos += 8;
+  }
+  while (pPos < pBytes.size() && static_cast<unsigned char>(pBytes[pPos]) < 0x80) ++pPos;
+  return pPos;
+}
+
+}  // namespace
+
 bool CUtf8::isValid(std::string_view pBytes) {
   std::size_t bad = 0;
   for (std::size_t i = 0; i < pBytes.size();) {
+    i = asciiRunEnd(pBytes, i);
+    if (i == pBytes.size()) break;
     const std::size_t n = sequenceLength(pBytes, i, bad);
     if (n == 0) return false;
     i += n;
@@ -50,19 +71,27 @@ bool CUtf8::isValid(std::string_view pBytes) {
 }
 
 std::string CUtf8::sanitize(std::string_view pBytes) {
+  // Well-formed text (the usual case) is copied whole; otherwise well-formed runs are
+  // copied between the replacements.
   std::string out;
-  out.reserve(pBytes.size());
   std::size_t bad = 0;
+  std::size_t runStart = 0;
   for (std::size_t i = 0; i < pBytes.size();) {
+    i = asciiRunEnd(pBytes, i);
+    if (i == pBytes.size()) break;
     const std::size_t n = sequenceLength(pBytes, i, bad);
-    if (n == 0) {
-      out += "\xEF\xBF\xBD";
-      i += bad;
-    } else {
-      out.append(pBytes, i, n);
+    if (n != 0) {
       i += n;
+      continue;
     }
+    if (out.empty()) out.reserve(pBytes.size() + 8);
+    out.append(pBytes, runStart, i - runStart);
+    out += "\xEF\xBF\xBD";
+    i += bad;
+    runStart = i;
   }
+  if (runStart == 0) return std::string(pBytes);
+  out.append(pBytes, runStart, std::string_view::npos);
   return out;
 }
 
