@@ -119,7 +119,7 @@ TEST_F(ProgramRunTest, DragMovesThePicture) {
 TEST_F(ProgramRunTest, DumpListsTheSceneTree) {
   const ProgramResult r = run("--headless", "dump\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("/Canvas/ButtonPlay active [Image,Button] rect 160 530 160 90\n"), std::string::npos)
+  EXPECT_NE(r.out.find("/Canvas/ButtonPlay active [Image,AudioSource,Button] rect 160 530 160 90\n"), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("text \"拖動圖片"), std::string::npos) << r.out;
 }

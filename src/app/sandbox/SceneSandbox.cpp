@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -131,10 +132,13 @@ void build(World& world) {
   GameObject& button = world.createObject("ButtonPlay", &canvas);
   place(button, 160, 530, 160, 90);
   button.addComponent<engine::ui::Image>(res.loadSprite("gfx/ui/ButtonPlay")).setPreserveAspect(true);
+  auto& sound = button.addComponent<engine::AudioSource>();
+  sound.setPlayOnAwake(false);
   const std::shared_ptr<const engine::AudioClip> click = res.loadAudioClip(kClickSound);
+  engine::Handle<engine::AudioSource> soundHandle(&sound);
   engine::Handle<SandboxToastScript> toastHandle(&toastScript);
-  button.addComponent<engine::ui::Button>().onClick().add([&world, toastHandle, click] {
-    if (click) world.audio().play(click->file, false, 1.0f);
+  button.addComponent<engine::ui::Button>().onClick().add([soundHandle, toastHandle, click] {
+    if (soundHandle && click) soundHandle->playOneShot(click);  // quick clicks overlap
     if (toastHandle) toastHandle->show("Hello! 你好！");
   });
 }

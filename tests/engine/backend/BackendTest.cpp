@@ -10,6 +10,7 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,25 @@ TEST_F(BackendTest, WindowIsTitledAndLetterboxesPointerInput) {
   EXPECT_EQ(events[0].kind, InputKind::PointerDown);
   EXPECT_EQ(events[0].x, 240.0f);
   EXPECT_EQ(events[0].y, 400.0f);
+}
+
+TEST_F(BackendTest, WindowIconLoadsOrIsReported) {
+  struct Case {
+    std::string icon;
+    std::size_t warnings;
+  } cases[] = {
+      {ANIMAL_SWAP_SOURCE_DIR "/assets/icon/animal-swap.png", 0},
+      {"/nonexistent/icon.png", 1},
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    SdlBackend backend(fonts);
+    WindowConfig config;
+    config.iconPath = c.icon;
+    EXPECT_TRUE(backend.open(config)) << c.icon;
+    EXPECT_EQ(log.count(LogLevel::Warning), c.warnings) << c.icon;
+  }
 }
 
 TEST_F(BackendTest, UnchangedFramesAreNotDrawnAgainUnlessTheWindowAsks) {

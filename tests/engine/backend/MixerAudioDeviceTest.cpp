@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 namespace {
 
@@ -52,6 +54,13 @@ TEST(MixerAudioDeviceTest, VoicesOverlapStopAndIgnoreStaleIds) {
   std::filesystem::remove(clip);
 }
 
+TEST(MixerAudioDeviceTest, PlaysThePackagedOggClips) {
+  MixerAudioDevice device;
+  for (const char* clip : {"Click.ogg", "Elephant.ogg"}) {
+    EXPECT_GT(device.play(std::string(ANIMAL_SWAP_SOURCE_DIR "/assets/sound/") + clip, false, 1.0f), 0) << clip;
+  }
+}
+
 TEST(MixerAudioDeviceTest, ManyOneShotsGetVoices) {
   MixerAudioDevice device;
   const std::string clip = writeWav("animal-swap-audio-many.wav", 5.0);
@@ -63,26 +72,25 @@ TEST(MixerAudioDeviceTest, MissingAndBrokenClipsDoNotPlay) {
   MixerAudioDevice device;
   const auto broken = (std::filesystem::temp_directory_path() / "animal-swap-broken.wav").string();
   std::ofstream(broken) << "RIFF but not really";
-  testing::internal::CaptureStderr();
+  LogCapture log;
   EXPECT_EQ(device.play("/nonexistent/clip.ogg", false, 1.0f), 0);
   EXPECT_EQ(device.play("/nonexistent/clip.ogg", false, 1.0f), 0);
   EXPECT_EQ(device.play(broken, false, 1.0f), 0);
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(log.find("clip.ogg"), log.rfind("clip.ogg")) << "reported once:\n" << log;
-  EXPECT_NE(log.find("animal-swap-broken.wav"), std::string::npos);
+  EXPECT_EQ(log.count(LogLevel::Error), 2u) << "each bad clip is reported once";
+  EXPECT_TRUE(log.contains(LogLevel::Error, "/nonexistent/clip.ogg"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "animal-swap-broken.wav"));
   std::filesystem::remove(broken);
 }
 
 // Keep last: the fallback pins the dummy driver for the rest of the process.
 TEST(MixerAudioDeviceTest, FallsBackToSilenceWithOneWarning) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  testing::internal::CaptureStderr();
+  LogCapture log;
   MixerAudioDevice device;
-  const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(device.isOpen());
   EXPECT_TRUE(device.isSilent());
-  EXPECT_NE(log.find("no sound device"), std::string::npos) << log;
-  EXPECT_EQ(log.find("warning"), log.rfind("warning")) << log;
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "no sound device"));
+  EXPECT_EQ(log.count(LogLevel::Warning), 1u);
   const std::string clip = writeWav("animal-swap-audio-silent.wav", 1.0);
   EXPECT_GT(device.play(clip, false, 1.0f), 0);
   std::filesystem::remove(clip);
