@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "library/convert/CConvert.h"
+#include "library/log/CFileDateLogUtil.h"
 #include "library/log/CLog.h"
 #include "library/text/CStringUtil.h"
 #include "sqlite/helper/CSqliteQueryBuilder.h"
@@ -13,6 +14,7 @@
 namespace Assets::Scripts::SqliteUtility {
 
 using CUtility::CConvert;
+using CUtility::CFileDateLogUtil;
 using CUtility::CLog;
 using CUtility::CStringUtil;
 using CUtility::CValue;
@@ -85,8 +87,8 @@ void CSqliteHelper::close() {
 
 void CSqliteHelper::reportError(const std::string& pErrorText, ErrorInfo& pErrorInfo) const {
   CLog::e(pErrorText);
-  if (mIsErrorLogToFile && sErrorFileWriter != nullptr) {
-    sErrorFileWriter(mErrorLogFilePath, pErrorText);
+  if (mIsErrorLogToFile) {
+    CFileDateLogUtil::tryLogToDateFolder(mErrorLogFilePath, pErrorText);
   }
   pErrorInfo = pErrorText;
 }

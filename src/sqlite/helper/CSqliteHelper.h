@@ -25,11 +25,6 @@ class CSqliteHelper {
  public:
   static inline const std::string ConnectStringPrefix = "URI=file:";
 
-  // Seam for the error log file: appends one dated line for the path. Until the library's
-  // dated log writer is wired in here, no writer is set and nothing goes to the file.
-  using ErrorFileWriter = void (*)(const std::string& pFilePath, const std::string& pText);
-  static inline ErrorFileWriter sErrorFileWriter = nullptr;
-
   // Opens the file named after "URI=file:" (or "Data Source=") for reading and writing; a
   // missing file is not created. On failure the helper still exists and every statement on it
   // fails.

@@ -6,12 +6,14 @@
 
 #include "library/convert/CConvert.h"
 #include "library/log/CLog.h"
+#include "library/value/CClock.h"
 #include "sqlite/SqliteTestSupport.h"
 
 namespace {
 
 using Assets::Scripts::CUtility::CConvert;
 using Assets::Scripts::CUtility::CDateTime;
+using Assets::Scripts::CUtility::CFixedClock;
 using Assets::Scripts::CUtility::CLogCapture;
 using Assets::Scripts::SqliteUtility::CContentValues;
 using Assets::Scripts::SqliteUtility::CSqliteHelper;
@@ -215,6 +217,27 @@ TEST_F(CSqliteHelperTest, FailingStatementsGiveTheirErrorValueAndText) {
     EXPECT_EQ(log.err(), std::vector<std::string>{c.expectedError});
   }
   EXPECT_EQ(readBytes(mPath), before);
+}
+
+TEST(CSqliteHelperLogTest, ErrorsGoToTheDatedLogFileOnlyWhenAsked) {
+  TempFolder folder;
+  const std::string path = folder.file("test.db");
+  execSql(path, kSchema);
+  const std::string logPath = folder.file("Log/SqliteError.txt");
+  CFixedClock clock(*CDateTime::create(2026, 12, 17, 9, 30, 5));
+  ErrorInfo error;
+  {
+    CSqliteHelper quiet(connectString(path), false, logPath, error);
+    quiet.getTotalCount("Nope", "", error);
+  }
+  EXPECT_FALSE(sqlite_test::fs::exists(folder.path() / "Log"));
+
+  CSqliteHelper logging(connectString(path), true, logPath, error);
+  logging.getTotalCount("Nope", "", error);
+  logging.executeNonQuery("SELEC 1", error);
+  EXPECT_EQ(readBytes(folder.file("Log/2026-12/1217/SqliteError.txt")),
+            "2026-12-17 09:30:05 select count(1) from Nope\r\nno such table: Nope\r\n"
+            "2026-12-17 09:30:05 SELEC 1\r\nnear \"SELEC\": syntax error\r\n");
 }
 
 TEST_F(CSqliteHelperTest, SuccessClearsTheErrorSlot) {
