@@ -94,9 +94,11 @@ std::shared_ptr<const Image> Resources::loadTexture(std::string_view path) {
 std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {
   auto texture = loadTexture(path);
   if (!texture) return nullptr;
-  auto sprite = Sprite::whole(std::move(texture));
-  if (sprite) const_cast<Sprite&>(*sprite).name = std::string(path);
-  return sprite;
+  auto whole = Sprite::whole(std::move(texture));
+  if (!whole) return nullptr;
+  auto named = std::make_shared<Sprite>(*whole);
+  named->name = std::string(path);
+  return named;
 }
 
 std::optional<std::string> Resources::loadText(std::string_view path) {

@@ -1,6 +1,7 @@
 // Lifecycle dispatch: waking, enabling, starting, updating and tearing down components.
 #include "engine/scene/Lifecycle.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/log/Log.h"
@@ -43,7 +44,19 @@ void Lifecycle::resume() {
   suspended_ = 0;
   std::vector<Handle<GameObject>> pending;
   pending.swap(pending_);
+  // Wake whole top-level trees in tree order, whatever order the builder attached in.
+  std::vector<GameObject*> tops;
   for (const Handle<GameObject>& h : pending) {
+    GameObject* top = h.get();
+    if (!top) continue;
+    while (top->parent()) top = top->parent();
+    if (std::find(tops.begin(), tops.end(), top) == tops.end()) tops.push_back(top);
+  }
+  std::vector<Handle<GameObject>> ordered;
+  for (std::size_t i = 0; i < world_.rootCount(); ++i) {
+    if (std::find(tops.begin(), tops.end(), world_.root(i)) != tops.end()) ordered.emplace_back(world_.root(i));
+  }
+  for (const Handle<GameObject>& h : ordered) {
     if (GameObject* o = h.get()) activate(*o);
   }
 }

@@ -30,6 +30,22 @@ TEST(Lifecycle, BuiltTreeWakesInTreeOrderAndStartsBeforeFirstUpdate) {
   EXPECT_EQ(j, (Journal{"A.start", "B.start", "C.start", "A.update", "B.update", "C.update"}));
 }
 
+TEST(Lifecycle, WakeOrderIsTreeOrderWhateverTheBuilderAttachedFirst) {
+  Journal j;
+  World world;
+  world.build([&] {
+    GameObject& second = world.createObject("Second");
+    GameObject& first = world.createObject("First");
+    first.setSiblingIndex(0);
+    GameObject& child = first.addChild("Child");
+    child.addComponent<Probe>(j);
+    second.addComponent<Probe>(j);
+    first.addComponent<Probe>(j);
+  });
+  EXPECT_EQ(j, (Journal{"First.awake", "First.onEnable", "Child.awake", "Child.onEnable", "Second.awake",
+                        "Second.onEnable"}));
+}
+
 TEST(Lifecycle, FieldsSetByTheBuilderAreSeenInAwake) {
   Journal j;
   World world;
