@@ -3,12 +3,12 @@
 -- Thumbnail places (ThumbPx, ThumbPy) are the top-left corners on the 480 x 800 screen.
 
 INSERT INTO tblCategory (_id, FolderPath, ImagePath, ThumbPath, ThumbPx, ThumbPy, EngName, EngDescription, IsLock, ClearLevelNo) VALUES
-  (1, 'gfx/Africa/', 'BigMap/Africa.jpg', 'BigMap/Africa.jpg', 0, 0, 'Africa', 'Animals of the savanna, the desert and the rainforest of Africa.', 0, 0),
-  (2, 'gfx/America/', 'BigMap/America.jpg', 'BigMap/America.jpg', 0, 0, 'America', 'Animals of the forests, plains, rivers and rainforests of the Americas.', 1, 0),
-  (3, 'gfx/Asia/', 'BigMap/Asia.jpg', 'BigMap/Asia.jpg', 0, 0, 'Asia', 'Animals of the mountains, jungles and rivers of Asia.', 1, 0),
-  (4, 'gfx/Australia/', 'BigMap/Australia.jpg', 'BigMap/Australia.jpg', 0, 0, 'Australia', 'Animals of Australia and of the seas around it.', 1, 0),
-  (5, 'gfx/Cute/', 'BigMap/Cute.jpg', 'BigMap/Cute.jpg', 0, 0, 'Cute', 'Baby animals and pets.', 0, 0),
-  (6, 'gfx/Europe/', 'BigMap/Europe.jpg', 'BigMap/Europe.jpg', 0, 0, 'Europe', 'Animals of the woods, meadows, lakes and coasts of Europe.', 1, 0);
+  (1, 'gfx/Africa/', 'Elephant.jpg', 'Elephant_s.jpg', 0, 0, 'Africa', 'Animals of the savanna, the desert and the rainforest of Africa.', 0, 0),
+  (2, 'gfx/America/', 'Bison.jpg', 'Bison_s.jpg', 0, 0, 'America', 'Animals of the forests, plains, rivers and rainforests of the Americas.', 1, 0),
+  (3, 'gfx/Asia/', 'GiantPanda.jpg', 'GiantPanda_s.jpg', 0, 0, 'Asia', 'Animals of the mountains, jungles and rivers of Asia.', 1, 0),
+  (4, 'gfx/Australia/', 'Kangaroo.jpg', 'Kangaroo_s.jpg', 0, 0, 'Australia', 'Animals of Australia and of the seas around it.', 1, 0),
+  (5, 'gfx/Cute/', 'Puppy.jpg', 'Puppy_s.jpg', 0, 0, 'Cute', 'Baby animals and pets.', 0, 0),
+  (6, 'gfx/Europe/', 'Hedgehog.jpg', 'Hedgehog_s.jpg', 0, 0, 'Europe', 'Animals of the woods, meadows, lakes and coasts of Europe.', 1, 0);
 
 -- Africa
 INSERT INTO tblPuzzle (EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, ThumbPy, HintTimes, Mode, CategoryID, LevelNo) VALUES

@@ -91,7 +91,9 @@ def rows_sql(layout):
     q = lambda text: "'" + text.replace("'", "''") + "'"
     lines.append("INSERT INTO tblCategory (_id, FolderPath, ImagePath, ThumbPath, ThumbPx, ThumbPy, EngName, "
                  "EngDescription, IsLock, ClearLevelNo) VALUES")
-    cats = [f"  ({cid}, {q('gfx/' + name + '/')}, {q('BigMap/' + name + '.jpg')}, {q('BigMap/' + name + '.jpg')}, 0, 0, "
+    # A category's own picture and thumbnail are those of its first level (stored, not shown).
+    first = {name: C.stem(C.ANIMALS[name][0][0]) for _, name, _ in C.CATEGORIES}
+    cats = [f"  ({cid}, {q('gfx/' + name + '/')}, {q(first[name] + '.jpg')}, {q(first[name] + '_s.jpg')}, 0, 0, "
             f"{q(name)}, {q(desc)}, {0 if name in ('Cute', 'Africa') else 1}, 0)" for cid, name, desc in C.CATEGORIES]
     lines.append(",\n".join(cats) + ";")
     for cid, cat, _ in C.CATEGORIES:

@@ -1,0 +1,181 @@
+"""Scene art step: the how-to picture, the ending picture and the backgrounds of the menu and
+the puzzle screen (480 x 800 each). They reuse the puzzle pictures and animal drawings, so
+this step runs after the pictures step."""
+import base64
+import math
+import os
+import random
+import tempfile
+
+import catalogue as C
+import scenery
+import svgkit as K
+from imaging import STICKER, data_uri, jpeg, size
+from step_pictures import _sprite
+
+W, H = 480, 800
+TEXT_FONT = 'font-family="DejaVu Sans" font-weight="bold"'
+
+
+def _animal(ctx, tmp, category, name, cx, bottom, height):
+    """An animal from the catalogue standing on (cx, bottom), height pixels tall, as a sticker."""
+    source = next(src for n, src, *_ in C.ANIMALS[category] if n == name)
+    sprite = _sprite(ctx, source, tmp)
+    w, h = size(ctx, sprite)
+    width = w * height / h
+    if source[0] == "fill":
+        colour = source[2]
+        return (f'<g filter="url(#sticker)"><image x="{cx - width / 2:.1f}" y="{bottom - height:.1f}" width="{width:.1f}" '
+                f'height="{height}" xlink:href="{data_uri(sprite)}" filter="url(#tint{colour[1:]})"/></g>',
+                f'<filter id="tint{colour[1:]}"><feFlood flood-color="{colour}"/><feComposite in2="SourceAlpha" operator="in"/></filter>')
+    return (f'<g filter="url(#sticker)"><image x="{cx - width / 2:.1f}" y="{bottom - height:.1f}" width="{width:.1f}" '
+            f'height="{height}" xlink:href="{data_uri(sprite)}"/></g>', "")
+
+
+def _jpeg_uri(path):
+    with open(path, "rb") as f:
+        return "data:image/jpeg;base64," + base64.b64encode(f.read()).decode("ascii")
+
+
+def _badge(x, y, number):
+    return (f'<circle cx="{x}" cy="{y}" r="26" fill="#FF8A1E" stroke="#FFFFFF" stroke-width="5"/>'
+            f'<text x="{x}" y="{y + 12}" text-anchor="middle" font-size="34" {TEXT_FONT} fill="#FFFFFF">{number}</text>')
+
+
+def _grid(uri, x, y, scale, order, highlight=()):
+    """The picture cut 3 x 3; order[i] is the piece shown at place i (reading order)."""
+    tw, th = 160, 640 / 3
+    out = ""
+    for place, piece in enumerate(order):
+        px, py = x + (place % 3) * tw * scale, y + (place // 3) * th * scale
+        sx, sy = (piece % 3) * tw, (piece // 3) * th
+        out += (f'<svg x="{px:.1f}" y="{py:.1f}" width="{tw * scale:.1f}" height="{th * scale:.1f}" '
+                f'viewBox="{sx} {sy:.1f} {tw} {th:.1f}"><image width="480" height="640" xlink:href="{uri}"/></svg>'
+                f'<rect x="{px:.1f}" y="{py:.1f}" width="{tw * scale:.1f}" height="{th * scale:.1f}" fill="none" '
+                f'stroke="{"#FFD21A" if place in highlight else "#FFFFFF"}" stroke-width="{5 if place in highlight else 2}"/>')
+    return out
+
+
+def _star(cx, cy, r, colour="#FFD93B"):
+    pts = " ".join(f"{cx + (r if i % 2 == 0 else r * 0.45) * math.cos(math.pi / 2 + i * math.pi / 5):.1f},"
+                   f"{cy - (r if i % 2 == 0 else r * 0.45) * math.sin(math.pi / 2 + i * math.pi / 5):.1f}" for i in range(10))
+    return f'<polygon points="{pts}" fill="{colour}" stroke="{K.OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'
+
+
+def _hand(x, y):
+    """A pointing finger whose tip is at (x, y)."""
+    return (f'<g transform="translate({x} {y}) rotate(-20)"><path d="M-9 0 Q-9 -6 0 -6 Q9 -6 9 0 V30 L22 26 Q32 26 32 36 '
+            f'V62 Q32 80 14 80 H-10 Q-26 80 -26 64 V40 Q-26 32 -18 32 L-9 34 Z" fill="#FFE0C2" stroke="{K.OUTLINE}" '
+            f'stroke-width="4" stroke-linejoin="round" transform="translate(0 6)"/></g>')
+
+
+def how_to(ctx, tmp):
+    uri = _jpeg_uri(os.path.join(ctx.assets, "gfx", "Africa", "Elephant.jpg"))
+    defs = K.linear_gradient("paper", "#FFF8E7", "#FFE9C4") + STICKER
+    body = f'<rect width="{W}" height="{H}" fill="url(#paper)"/>'
+    rng = random.Random("howto")
+    for _ in range(40):
+        body += (f'<circle cx="{rng.uniform(0, W):.1f}" cy="{rng.uniform(0, H):.1f}" r="{rng.uniform(4, 10):.1f}" '
+                 f'fill="{rng.choice(["#FFD6A0", "#CDEBFF", "#D8F5C8", "#FFD0E4"])}"/>')
+    scale = 0.36
+    gw, gh = 480 * scale, 640 * scale
+    shuffled = [0, 1, 2, 3, 7, 5, 6, 4, 8]
+    x = (W - gw) / 2 + 30
+    for i, (top, order, extra) in enumerate([(30, shuffled, "drag"), (292, list(range(9)), "swap"), (554, list(range(9)), "done")]):
+        body += f'<rect x="{x - 14:.1f}" y="{top - 10}" width="{gw + 28:.1f}" height="{gh + 20:.1f}" rx="16" fill="#FFFFFF" filter="url(#sticker)"/>'
+        body += _grid(uri, x, top, scale, order, highlight=(4, 7) if extra != "done" else ())
+        body += _badge(56, top + 40, i + 1)
+        cx1, cy1 = x + 1.5 * 160 * scale, top + 1.5 * 640 / 3 * scale
+        cx2, cy2 = cx1, top + 2.5 * 640 / 3 * scale
+        if extra == "drag":
+            body += (f'<path d="M{cx1 + 20:.1f} {cy1:.1f} Q{cx1 + 80:.1f} {(cy1 + cy2) / 2:.1f} {cx2 + 24:.1f} {cy2 - 6:.1f}" '
+                     f'fill="none" stroke="#FF5A36" stroke-width="7" stroke-dasharray="12 8" stroke-linecap="round"/>'
+                     f'<path d="M{cx2 + 12:.1f} {cy2 - 18:.1f} L{cx2 + 22:.1f} {cy2 - 2:.1f} L{cx2 + 40:.1f} {cy2 - 10:.1f} Z" fill="#FF5A36"/>'
+                     + "".join(f'<circle cx="{cx1:.1f}" cy="{cy1:.1f}" r="{r}" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="{o}"/>'
+                               for r, o in [(14, 0.9), (24, 0.6), (34, 0.3)])
+                     + _hand(cx1, cy1))
+        elif extra == "swap":
+            for sx, sy, d in [(x + gw + 26, cy1, 1), (x + gw + 26, cy2, -1)]:
+                body += (f'<path d="M{sx:.1f} {sy:.1f} q30 {d * (cy2 - cy1) / 2:.1f} 0 {d * (cy2 - cy1):.1f}" fill="none" '
+                         f'stroke="#2EB7E8" stroke-width="7" stroke-linecap="round"/>')
+            body += (f'<path d="M{x + gw + 16:.1f} {cy2 - 14:.1f} L{x + gw + 26:.1f} {cy2:.1f} L{x + gw + 40:.1f} {cy2 - 12:.1f}" '
+                     f'fill="none" stroke="#2EB7E8" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>')
+        else:
+            for sx, sy, r in [(x - 30, top + 20, 22), (x + gw + 30, top + 40, 26), (x + gw + 24, top + gh - 20, 18),
+                              (x - 24, top + gh - 40, 20), (56, top + 130, 16)]:
+                body += _star(sx, sy, r)
+    png = os.path.join(tmp, "howto.png")
+    K.render(K.svg_document(W, H, body, defs), png)
+    jpeg(ctx, png, ctx.asset("gfx", "ui", "HowTo.jpg"), 85)
+
+
+PARADE = [("Africa", "Giraffe", 90, 760, 300), ("Asia", "Giant Panda", 390, 770, 170), ("Africa", "Elephant", 205, 780, 230),
+          ("Australia", "Koala", 310, 790, 150), ("Cute", "Bunny", 440, 795, 110), ("Europe", "Red Fox", 40, 795, 90)]
+
+
+def ending(ctx, tmp):
+    rng = random.Random("ending")
+    defs = K.linear_gradient("sky", "#7CC8FF", "#FFE3F1") + K.linear_gradient("hill", "#9BE07A", "#5CB545") + STICKER
+    body = f'<rect width="{W}" height="{H}" fill="url(#sky)"/>'
+    colours = ["#FF5252", "#FFA726", "#FFEE58", "#66BB6A", "#42A5F5", "#AB47BC"]
+    body += "".join(f'<path d="M{240 - r} 640 A{r} {r} 0 0 1 {240 + r} 640" fill="none" stroke="{c}" stroke-width="18" opacity="0.6"/>'
+                    for r, c in zip(range(300, 190, -18), colours))
+    for _ in range(26):
+        body += _star(rng.uniform(10, W - 10), rng.uniform(10, 560), rng.uniform(5, 11), rng.choice(["#FFFFFF", "#FFE45C", "#FFB3D1"]))
+    body += '<rect x="28" y="40" width="424" height="470" rx="30" fill="#FFFFFF" opacity="0.72"/>'
+    body += f'<path d="M0 640 Q120 590 240 620 T480 600 V{H} H0 Z" fill="url(#hill)"/>'
+    for cat, name, cx, bottom, height in PARADE:
+        art, extra = _animal(ctx, tmp, cat, name, cx, bottom, height)
+        defs += extra
+        body += art
+    png = os.path.join(tmp, "ending.png")
+    K.render(K.svg_document(W, H, body, defs), png)
+    jpeg(ctx, png, ctx.asset("gfx", "ui", "Ending.jpg"), 85)
+
+
+def menu_back(ctx, tmp):
+    sdefs, sbody = scenery.land("Cute", "menu")
+    art = (f'<svg x="-60" y="0" width="600" height="800" viewBox="0 0 {scenery.W} {scenery.H}" preserveAspectRatio="none">'
+           f'<defs>{sdefs}</defs>{sbody}</svg>')
+    defs = STICKER
+    for cat, name, cx, bottom, height in [("Africa", "Elephant", 70, 815, 190), ("Africa", "Giraffe", 420, 815, 300),
+                                          ("Cute", "Chick", 250, 812, 110)]:
+        a, extra = _animal(ctx, tmp, cat, name, cx, bottom, height)
+        defs += extra
+        art += a
+    png = os.path.join(tmp, "menu.png")
+    K.render(K.svg_document(W, H, art, defs), png)
+    jpeg(ctx, png, ctx.asset("gfx", "ui", "BackMenu.jpg"), 85)
+
+
+def game_back(ctx, tmp):
+    defs = K.linear_gradient("back", "#BFE8FF", "#E8F7FF")
+    paw = ('<g fill="#FFFFFF" opacity="0.55"><ellipse cx="0" cy="8" rx="11" ry="9"/><circle cx="-11" cy="-6" r="4.5"/>'
+           '<circle cx="-4" cy="-12" r="4.5"/><circle cx="4" cy="-12" r="4.5"/><circle cx="11" cy="-6" r="4.5"/></g>')
+    body = f'<rect width="{W}" height="{H}" fill="url(#back)"/>'
+    for row in range(11):
+        for col in range(6):
+            x, y = col * 84 + (42 if row % 2 else 0) + 20, row * 78 + 30
+            body += f'<g transform="translate({x} {y}) rotate({(row * 37 + col * 23) % 60 - 30})">{paw}</g>'
+    png = os.path.join(tmp, "game.png")
+    K.render(K.svg_document(W, H, body, defs), png)
+    jpeg(ctx, png, ctx.asset("gfx", "ui", "BackGame.jpg"), 85)
+
+
+def run(ctx):
+    with tempfile.TemporaryDirectory() as tmp:
+        how_to(ctx, tmp)
+        ending(ctx, tmp)
+        menu_back(ctx, tmp)
+        game_back(ctx, tmp)
+
+
+def credits(ctx):
+    tool = "drawn by `tools/content/step_scenes.py`"
+    clip = "public domain (Open Clip Art Library dedication); the rest ours"
+    return "Scene pictures", [
+        ("gfx/ui/HowTo.jpg", "our own drawing around the picture gfx/Africa/Elephant.jpg", clip, tool),
+        ("gfx/ui/Ending.jpg", "our own drawing with animals of the puzzle pictures (openclipart-svg drawings and ours)", clip, tool),
+        ("gfx/ui/BackMenu.jpg", "our own landscape with animals of the puzzle pictures", clip, tool),
+        ("gfx/ui/BackGame.jpg", "our own drawing", "ours, as the game", tool),
+    ]
