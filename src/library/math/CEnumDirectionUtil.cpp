@@ -1,6 +1,7 @@
 // CEnumDirectionUtil's tables.
 #include "library/math/CEnumDirectionUtil.h"
 
+#include "library/math/CEnumUtil.h"
 #include "library/math/CRandomUtil.h"
 
 namespace Assets::Scripts::CUtility {
@@ -21,7 +22,7 @@ CEnumDirection CEnumDirectionUtil::getOpposite(CEnumDirection pCEnumDirection) {
 }
 
 CEnumDirection CEnumDirectionUtil::getRandomDirection() {
-  return static_cast<CEnumDirection>(CRandomUtil::getInt_Include(1, 4));
+  return CEnumUtil<CEnumDirection>::toEnum(CRandomUtil::getInt_Include(1, 4));
 }
 
 }  // namespace Assets::Scripts::CUtility
