@@ -20,6 +20,8 @@ constexpr std::uint64_t kSweepEveryFrames = 60;
 constexpr std::uint64_t kTextIdleFrames = 120;
 constexpr std::size_t kTextCacheSoftLimit = 64;
 constexpr std::uint64_t kAnonymousImageBit = 1ull << 63;
+constexpr float kMinTextScale = 0.25f;
+constexpr float kMaxTextScale = 8.0f;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -170,20 +172,27 @@ void SdlRenderer::drawRect(const DrawRect& item) {
 
 void SdlRenderer::drawText(const DrawText& item) {
   if (item.utf8.empty() || !mFonts || !mFonts->usable()) return;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize)));
+  // glyphs are made at the size they show on screen, so a big window gets sharp text, not
+  // a stretched small one
+  float sx = 1.0f;
+  float sy = 1.0f;
+  SDL_RenderGetScale(mRenderer, &sx, &sy);
+  const float scale = std::clamp(std::min(sx, sy), kMinTextScale, kMaxTextScale);
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * scale)));
   const int column = columnOf(item.align);
-  const int wrap = std::max(0, static_cast<int>(std::lround(item.box.w)));
+  const int wrap = std::max(0, static_cast<int>(std::lround(item.box.w * scale)));
   const TextEntry& entry = textTexture({item.utf8, pixelSize, wrap, column});
   if (!entry.texture) return;
   const SDL_Color c = toSdl(item.color);
   SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(entry.texture, c.a);
-  const float x = item.box.x + alignOffset(column, item.box.w, static_cast<float>(entry.width));
-  const float y = item.box.y + alignOffset(rowOf(item.align), item.box.h, static_cast<float>(entry.height));
-  // whole pixels keep glyphs sharp
-  const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), entry.width,
-                     entry.height};
-  SDL_RenderCopy(mRenderer, entry.texture, nullptr, &dst);
+  const float w = static_cast<float>(entry.width) / scale;
+  const float h = static_cast<float>(entry.height) / scale;
+  const float x = item.box.x + alignOffset(column, item.box.w, w);
+  const float y = item.box.y + alignOffset(rowOf(item.align), item.box.h, h);
+  // whole screen pixels keep glyphs sharp
+  const SDL_FRect dst{std::round(x * scale) / scale, std::round(y * scale) / scale, w, h};
+  SDL_RenderCopyF(mRenderer, entry.texture, nullptr, &dst);
 }
 
 const SdlRenderer::TextEntry& SdlRenderer::textTexture(const TextKey& key) {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
@@ -132,6 +133,31 @@ TEST_F(SdlRendererTest, TextIsTintedAndWrapsInsideItsBox) {
       sawRed = sawRed || p == kRed;
     }
   EXPECT_TRUE(sawRed);
+}
+
+TEST_F(SdlRendererTest, ScaledOutputGetsTextMadeAtScreenSize) {
+  // size 20 in a 100 px box drawn at scale 2 must be the very pixels of size 40 in a 200 px box
+  const auto draw = [](float scale, float size, float box) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_RenderSetScale(sdl, scale, scale);
+    {
+      SdlRenderer renderer(sdl, fonts);
+      DrawList list;
+      list.items.push_back(DrawText{"Sharp 字", {0, 0, box, box}, size, TextAlign::MiddleCenter, {1, 1, 1, 1}});
+      renderer.draw(list);
+    }
+    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+    std::vector<std::uint32_t> out(pixels, pixels + 200 * 200);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    return out;
+  };
+  const auto scaled = draw(2.0f, 20, 100);
+  const auto direct = draw(1.0f, 40, 200);
+  const auto ink = std::count_if(scaled.begin(), scaled.end(), [](std::uint32_t p) { return (p & 0xFFFFFF) != 0; });
+  EXPECT_GT(ink, 500);
+  EXPECT_EQ(scaled, direct);
 }
 
 TEST_F(SdlRendererTest, ChineseTextDrawsGlyphs) {
