@@ -91,4 +91,20 @@ TEST_F(TblCategoryDALTest, InsertAndUpdateWriteEveryColumn) {
   EXPECT_EQ(mDAL->getByAutoID(99), nullptr);
 }
 
+TEST(TblCategoryDALMissingTest, HelperThatCouldNotOpenFailsEveryReadClearly) {
+  sqlite_test::TempFolder folder;
+  const std::string path = folder.file("dbPuzzle.db");
+  CSqliteHelper helper(sqlite_test::connectString(path), false, folder.file("Log/SqliteError.txt"),
+                       TempString::SqlErrorInfo);
+  ASSERT_TRUE(TempString::SqlErrorInfo);
+  EXPECT_NE(TempString::SqlErrorInfo->find("unable to open database file"), std::string::npos);
+
+  TblCategoryDAL categories(helper);
+  EXPECT_EQ(categories.get_by_EngName("Cute"), nullptr);
+  EXPECT_EQ(TempString::SqlErrorInfo,
+            "SELECT * FROM tblCategory WHERE EngName=@EngName\r\nthe database is not open");
+  EXPECT_TRUE(categories.searchAll()->empty());
+  EXPECT_FALSE(sqlite_test::fs::exists(path));
+}
+
 }  // namespace
