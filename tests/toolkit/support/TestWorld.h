@@ -1,4 +1,5 @@
-// Test helper: an engine world over a fresh data folder of its own (removed after the test),
+// Test helper: an engine world over a fresh data folder of its own (removed after the test;
+// one per test, as its folder is named after the test),
 // with a fixed device identifier, that can be closed and opened again on the same folder to
 // see what a later run of the game would read.
 #pragma once
@@ -18,8 +19,14 @@ inline constexpr const char* kDeviceId = "3F2504E0-4F89-41D3-9A0C-0305E82C3301";
 
 class TestWorld {
  public:
-  explicit TestWorld(std::vector<std::filesystem::path> pAssetRoots = {})
-      : mAssetRoots(std::move(pAssetRoots)) {
+  // Asset roots are folders below the test's own folder, each preceded by pRootPrefix
+  // ("file://" makes them URLs).
+  explicit TestWorld(const std::vector<std::string>& pRelativeRoots = {},
+                     const std::string& pRootPrefix = "") {
+    for (const std::string& root : pRelativeRoots) {
+      std::filesystem::create_directories(mFolder.path(root));
+      mAssetRoots.emplace_back(pRootPrefix + mFolder.path(root));
+    }
     setDeviceId(kDeviceId);
     open();
   }
