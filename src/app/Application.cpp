@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/examples/ExampleScenes.h"
 #include "app/sandbox/SceneSandbox.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -137,6 +138,7 @@ int runApplication(const Options& options) {
   engine::World world(config);
   if (window) world.screen().setDpi(window->displayDpi(world.screen().dpi()));
   sandbox::registerSandbox(world.scenes());
+  examples::registerExamples(world);
 
   std::string first = options.scene;
   if (first.empty()) first = world.scenes().contains(kMenuScene) ? kMenuScene : sandbox::kSceneName;

@@ -2,9 +2,11 @@
 // parent in one call, and frames stepped on the fixed 1/30 s clock.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/world/World.h"
 
 namespace toolkit::test {
@@ -13,12 +15,15 @@ inline constexpr float kFrame = 1.0f / 30.0f;
 
 class UiWorld {
  public:
-  UiWorld() { world.screen().setSize(480, 800); }
+  // With `assets`, resources come from the source tree's assets/; without, every picture
+  // is missing.
+  explicit UiWorld(bool assets = false) : world(config(assets)) { world.screen().setSize(480, 800); }
 
   engine::GameObject& canvas() {
     if (!canvas_) {
       canvas_ = &world.createObject("Canvas");
       canvas_->addComponent<engine::ui::Canvas>();
+      canvas_->addComponent<engine::ui::GraphicRaycaster>();
     }
     return *canvas_;
   }
@@ -30,10 +35,23 @@ class UiWorld {
   }
   // Steps whole frames until `seconds` of game time have passed (rounded to frames).
   void seconds(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+  // A press and release at a design point (top-left origin, y down), handled next frame.
+  void click(float x, float y) {
+    world.pushInput({engine::InputKind::PointerDown, x, y, 0, {}});
+    world.pushInput({engine::InputKind::PointerUp, x, y, 0, {}});
+    frames(1);
+  }
 
   engine::World world;
 
  private:
+  static engine::WorldConfig config(bool assets) {
+    engine::WorldConfig c;
+    c.storeFileName.clear();
+    if (assets) c.assetRoots = {std::filesystem::path(ANIMAL_SWAP_SOURCE_DIR) / "assets"};
+    return c;
+  }
+
   engine::GameObject* canvas_ = nullptr;
 };
 

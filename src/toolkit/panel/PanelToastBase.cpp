@@ -1,0 +1,34 @@
+// Fetching the toast layout and the shared instant states.
+#include "toolkit/panel/PanelToastBase.h"
+
+#include "toolkit/lookup/UGetChildUtil.h"
+
+namespace Assets::Scripts::UUtility {
+
+void PanelToastBase::awake() {
+  mGameGroupBack = UGetChildUtil::getChildGameObject(&gameObject(), kGroupBackName);
+  mCanvasGroup = UGetChildUtil::getChildComponent<engine::ui::CanvasGroup>(&gameObject(), kGroupBackName);
+  mTextToast = UGetChildUtil::getChildComponent<engine::ui::Text>(mGameGroupBack.get(), kTextToastName);
+}
+
+void PanelToastBase::onEnable() {
+  if (mTextToast) mDefaultFontSize = mTextToast->fontSize();
+}
+
+void PanelToastBase::showNow(std::int32_t pFontSize, const std::string& pStr) {
+  if (mGameGroupBack) mGameGroupBack->setActive(true);
+  if (mCanvasGroup) mCanvasGroup->setAlpha(1.0f);
+  if (mTextToast) {
+    mTextToast->setFontSize(pFontSize);
+    mTextToast->setText(pStr);
+  }
+}
+
+void PanelToastBase::toast_Pause(const std::string& pStr) { showNow(mDefaultFontSize, pStr); }
+
+void PanelToastBase::hide() {
+  if (mCanvasGroup) mCanvasGroup->setAlpha(0.0f);
+  if (mGameGroupBack) mGameGroupBack->setActive(false);
+}
+
+}  // namespace Assets::Scripts::UUtility
