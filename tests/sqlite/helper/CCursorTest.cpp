@@ -121,4 +121,16 @@ TEST_F(CCursorTest, ReadingWithoutARowIsRecorded) {
   EXPECT_EQ(cursor->getSql(), "");
 }
 
+TEST_F(CCursorTest, CursorOutlivesItsHelper) {
+  auto cursor = mHelper->query("SELECT Name FROM V WHERE Name IS NOT NULL ORDER BY Name", mError);
+  ASSERT_TRUE(cursor);
+  mHelper.reset();  // the connection stays until its last cursor is released
+  std::vector<std::string> names;
+  while (cursor->isRead()) {
+    names.push_back(cursor->getString("Name"));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Emu", "Lion", "Owl", "Yak"}));
+  EXPECT_FALSE(cursor->getError());
+}
+
 }  // namespace

@@ -257,8 +257,9 @@ TEST_F(CSqliteHelperTest, LockedDatabaseRefusesReadsAndWrites) {
   EXPECT_EQ(error, "SELECT * FROM T\r\ndatabase is locked");
   EXPECT_EQ(mHelper->delete_("T", "", {}, error), -1);
   EXPECT_EQ(error, "DELETE FROM T \r\ndatabase is locked");
-  mHelper->execBatchSql({"DELETE FROM T"});
-  EXPECT_FALSE(log.err().empty());
+  mHelper->execBatchSql({"DELETE FROM T"});  // the failing statement is skipped silently
+  EXPECT_EQ(log.err(), (std::vector<std::string>{"SELECT * FROM T\r\ndatabase is locked",
+                                                 "DELETE FROM T \r\ndatabase is locked"}));
 
   ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
