@@ -39,13 +39,16 @@ void buildScreen(World& world) {
     for (int i = 0; i < 20; ++i) {
       GameObject& piece = board.addChild("ImagePiece" + std::to_string(i));
       piece.transform().setSize({120, 128});
-      piece.transform().setLocalPosition({-180.0f + 120.0f * (i % 4), -256.0f + 128.0f * (i / 4), 0});
-      piece.addComponent<ui::Image>(Sprite::create(sprite->texture, {120.0f * (i % 4), 128.0f * (i / 4), 120, 128}));
+      piece.transform().setLocalPosition(
+          {-180.0f + 120.0f * (i % 4), -256.0f + 128.0f * (i / 4), 0});
+      piece.addComponent<ui::Image>(
+          Sprite::create(sprite->texture, {120.0f * (i % 4), 128.0f * (i / 4), 120, 128}));
       if (i == 0) {
         auto& trigger = piece.addComponent<ui::EventTrigger>();
         Handle<GameObject> self(&piece);
         auto follow = [self](PointerEventData& d) {
-          if (GameObject* o = self.get()) o->transform().setPosition({d.position.x, d.position.y, 0});
+          if (GameObject* o = self.get())
+            o->transform().setPosition({d.position.x, d.position.y, 0});
         };
         trigger.on(PointerEventType::Down).add([self](PointerEventData&) {
           if (GameObject* o = self.get()) o->setAsLastSibling();
@@ -81,7 +84,8 @@ void BM_FrameWithDrag(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     const float a = static_cast<float>(step++) * 0.1f;
-    world.pushInput(pointer(InputKind::PointerMove, 240 + 150 * std::cos(a), 400 + 150 * std::sin(a)));
+    world.pushInput(
+        pointer(InputKind::PointerMove, 240 + 150 * std::cos(a), 400 + 150 * std::sin(a)));
     items = world.frame(1.0f / 30.0f).items.size();
     benchmark::DoNotOptimize(items);
   }

@@ -29,7 +29,8 @@ void fiftyObjects(World& world) {
   canvas.addComponent<ui::GraphicRaycaster>();
   for (int i = 0; i < 49; ++i) {
     GameObject& o = canvas.addChild("Object (" + std::to_string(i) + ")");
-    o.transform().setLocalPosition({static_cast<float>(i % 7) * 60 - 180, static_cast<float>(i / 7) * 90 - 300, 0});
+    o.transform().setLocalPosition(
+        {static_cast<float>(i % 7) * 60 - 180, static_cast<float>(i / 7) * 90 - 300, 0});
     o.transform().setSize({50, 50});
     if (i % 2 == 0) {
       o.addComponent<ui::Image>();

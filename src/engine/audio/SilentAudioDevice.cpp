@@ -20,7 +20,8 @@ bool SilentAudioDevice::isPlaying(int voice) const { return voices_.count(voice)
 
 void SilentAudioDevice::setVolume(int voice, float volume) {
   auto it = voices_.find(voice);
-  calls_.push_back({"volume", it == voices_.end() ? std::string() : it->second.path, voice, false, volume});
+  calls_.push_back(
+      {"volume", it == voices_.end() ? std::string() : it->second.path, voice, false, volume});
 }
 
 std::vector<std::string> SilentAudioDevice::playing() const {

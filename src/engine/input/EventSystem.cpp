@@ -49,7 +49,8 @@ void EventSystem::send(GameObject* target, PointerEventType type, PointerEventDa
   for (const Handle<Component>& hc : handlers) {
     Component* c = hc.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    Lifecycle::guarded(*c, "pointer handler", [&] { dynamic_cast<PointerHandler*>(c)->onPointer(type, data); });
+    Lifecycle::guarded(*c, "pointer handler",
+                       [&] { dynamic_cast<PointerHandler*>(c)->onPointer(type, data); });
   }
 }
 

@@ -18,9 +18,9 @@ struct PointerEventData {
   Vec2 pressPosition;
   Vec2 delta;  // movement since the previous event of this pointer
   bool dragging = false;
-  Handle<GameObject> hovered;  // topmost raycast target under the pointer now
-  Handle<GameObject> pressed;  // the object that took the press (down / click handler)
-  Handle<GameObject> dragged;  // the object that takes the drag events
+  Handle<GameObject> hovered;       // topmost raycast target under the pointer now
+  Handle<GameObject> pressed;       // the object that took the press (down / click handler)
+  Handle<GameObject> dragged;       // the object that takes the drag events
   Handle<GameObject> pressRaycast;  // topmost raycast target when the press began
 
   GameObject* hoveredObject() const { return hovered.get(); }

@@ -19,7 +19,9 @@ bool validDeviceId(const std::string& id) {
   if (id.size() != 36) return false;
   for (std::size_t i = 0; i < id.size(); ++i) {
     const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-    if (dash ? id[i] != '-' : !(std::isdigit(static_cast<unsigned char>(id[i])) || (id[i] >= 'A' && id[i] <= 'F'))) {
+    if (dash ? id[i] != '-'
+             : !(std::isdigit(static_cast<unsigned char>(id[i])) ||
+                 (id[i] >= 'A' && id[i] <= 'F'))) {
       return false;
     }
   }
@@ -34,7 +36,7 @@ std::string randomDeviceId() {
     if (i == 8 || i == 12 || i == 16 || i == 20) id.push_back('-');
     id.push_back(hex[source() & 0xF]);
   }
-  id[14] = '4';                      // random (version 4) identifier
+  id[14] = '4';                        // random (version 4) identifier
   id[19] = hex[8 + (source() & 0x3)];  // variant bits 10xx
   return id;
 }
@@ -75,12 +77,18 @@ PlatformKind hostKind() {
 
 const char* platformKindName(PlatformKind kind) {
   switch (kind) {
-    case PlatformKind::LinuxPlayer: return "LinuxPlayer";
-    case PlatformKind::WindowsPlayer: return "WindowsPlayer";
-    case PlatformKind::OSXPlayer: return "OSXPlayer";
-    case PlatformKind::Android: return "Android";
-    case PlatformKind::IPhonePlayer: return "IPhonePlayer";
-    case PlatformKind::WindowsEditor: return "WindowsEditor";
+    case PlatformKind::LinuxPlayer:
+      return "LinuxPlayer";
+    case PlatformKind::WindowsPlayer:
+      return "WindowsPlayer";
+    case PlatformKind::OSXPlayer:
+      return "OSXPlayer";
+    case PlatformKind::Android:
+      return "Android";
+    case PlatformKind::IPhonePlayer:
+      return "IPhonePlayer";
+    case PlatformKind::WindowsEditor:
+      return "WindowsEditor";
   }
   return "LinuxPlayer";
 }
@@ -103,7 +111,8 @@ Platform::Platform(std::filesystem::path dataFolder, std::vector<std::filesystem
 bool Platform::ensureDataFolder() const {
   std::error_code ec;
   std::filesystem::create_directories(dataFolder_, ec);
-  if (ec) Log::error("cannot create the data folder '" + dataFolder_.string() + "': " + ec.message());
+  if (ec)
+    Log::error("cannot create the data folder '" + dataFolder_.string() + "': " + ec.message());
   return !ec;
 }
 
@@ -129,10 +138,12 @@ const std::string& Platform::deviceUniqueIdentifier() {
     deviceId_ = stored;
     return deviceId_;
   }
-  if (in) Log::warning("the device identifier in '" + file.string() + "' is malformed; making a new one");
+  if (in)
+    Log::warning("the device identifier in '" + file.string() + "' is malformed; making a new one");
   deviceId_ = randomDeviceId();
   if (!ensureDataFolder() || !writeDurably(file, deviceId_ + "\n")) {
-    Log::warning("cannot keep the device identifier in '" + file.string() + "'; it lasts this run only");
+    Log::warning("cannot keep the device identifier in '" + file.string() +
+                 "'; it lasts this run only");
   }
   return deviceId_;
 }
@@ -147,7 +158,8 @@ NetworkReachability Platform::reachability() const {
     std::istringstream fields(line);
     std::string iface, destination;
     fields >> iface >> destination;
-    if (destination == "00000000" && iface != "lo") return NetworkReachability::ReachableViaLocalAreaNetwork;
+    if (destination == "00000000" && iface != "lo")
+      return NetworkReachability::ReachableViaLocalAreaNetwork;
   }
   return NetworkReachability::NotReachable;
 }

@@ -12,8 +12,19 @@
 
 namespace engine {
 
-enum class PlatformKind { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, WindowsEditor };
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class PlatformKind {
+  LinuxPlayer,
+  WindowsPlayer,
+  OSXPlayer,
+  Android,
+  IPhonePlayer,
+  WindowsEditor
+};
+enum class NetworkReachability {
+  NotReachable,
+  ReachableViaCarrierDataNetwork,
+  ReachableViaLocalAreaNetwork
+};
 
 const char* platformKindName(PlatformKind kind);
 
@@ -43,7 +54,9 @@ class Platform {
   void setKind(PlatformKind kind) { kind_ = kind; }  // tests and ports
   // Whether a network is reachable: a default route on a non-loopback interface.
   NetworkReachability reachability() const;
-  void setReachabilityOverride(std::optional<NetworkReachability> value) { reachabilityOverride_ = value; }
+  void setReachabilityOverride(std::optional<NetworkReachability> value) {
+    reachabilityOverride_ = value;
+  }
 
  private:
   std::filesystem::path dataFolder_;

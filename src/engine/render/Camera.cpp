@@ -9,7 +9,9 @@ namespace {
 
 Camera* firstCamera(const GameObject& o, bool mainOnly) {
   if (!o.activeSelf()) return nullptr;
-  if (auto* c = o.getComponent<Camera>(); c && c->enabled() && (!mainOnly || o.tag() == "MainCamera")) return c;
+  if (auto* c = o.getComponent<Camera>();
+      c && c->enabled() && (!mainOnly || o.tag() == "MainCamera"))
+    return c;
   for (std::size_t i = 0; i < o.childCount(); ++i) {
     if (Camera* c = firstCamera(*o.child(i), mainOnly)) return c;
   }
@@ -32,22 +34,24 @@ float Camera::pixelsPerUnit() const {
   return viewHeight / (2.0f * orthographicSize_);
 }
 
-Vec3 Camera::worldToScreenPoint(Vec3 w) const {
+Vec2 Camera::viewportCentre() const {
   const Screen& s = world().screen();
+  return {(viewport_.x + viewport_.w * 0.5f) * static_cast<float>(s.width()),
+          (viewport_.y + viewport_.h * 0.5f) * static_cast<float>(s.height())};
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 w) const {
   const Vec3 eye = transform().position();
   const float ppu = pixelsPerUnit();
-  const float cx = (viewport_.x + viewport_.w * 0.5f) * static_cast<float>(s.width());
-  const float cy = (viewport_.y + viewport_.h * 0.5f) * static_cast<float>(s.height());
-  return {cx + (w.x - eye.x) * ppu, cy + (w.y - eye.y) * ppu, w.z - eye.z};
+  const Vec2 c = viewportCentre();
+  return {c.x + (w.x - eye.x) * ppu, c.y + (w.y - eye.y) * ppu, w.z - eye.z};
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 p) const {
-  const Screen& s = world().screen();
   const Vec3 eye = transform().position();
   const float ppu = pixelsPerUnit();
-  const float cx = (viewport_.x + viewport_.w * 0.5f) * static_cast<float>(s.width());
-  const float cy = (viewport_.y + viewport_.h * 0.5f) * static_cast<float>(s.height());
-  return {eye.x + (p.x - cx) / ppu, eye.y + (p.y - cy) / ppu, eye.z + p.z};
+  const Vec2 c = viewportCentre();
+  return {eye.x + (p.x - c.x) / ppu, eye.y + (p.y - c.y) / ppu, eye.z + p.z};
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ class Camera : public Component {
   static Camera* main(const World& world);
 
   float orthographicSize() const { return orthographicSize_; }
-  void setOrthographicSize(float size) { orthographicSize_ = size > 0.0f ? size : orthographicSize_; }
+  void setOrthographicSize(float size) {
+    orthographicSize_ = size > 0.0f ? size : orthographicSize_;
+  }
   RectF viewport() const { return viewport_; }
   void setViewport(RectF rect) { viewport_ = rect; }
   Color backgroundColor() const { return background_; }
@@ -32,6 +34,8 @@ class Camera : public Component {
   float pixelsPerUnit() const;
 
  private:
+  Vec2 viewportCentre() const;  // screen pixels
+
   float orthographicSize_ = 5.0f;
   RectF viewport_{0.0f, 0.0f, 1.0f, 1.0f};
   Color background_{0.0f, 0.0f, 0.0f, 1.0f};

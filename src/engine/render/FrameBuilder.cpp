@@ -22,9 +22,9 @@ namespace {
 constexpr float kPressedShade = 0.78f;
 
 struct Placement {
-  RectF dest;        // design pixels, y down, unrotated box around the centre
-  float rotation;    // clockwise degrees
-  float scale;       // vertical world scale, for font sizes
+  RectF dest;      // design pixels, y down, unrotated box around the centre
+  float rotation;  // clockwise degrees
+  float scale;     // vertical world scale, for font sizes
 };
 
 Placement place(const Transform& t, float screenHeight) {
@@ -33,7 +33,8 @@ Placement place(const Transform& t, float screenHeight) {
   const Vec2 centre = m.apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
   const Vec2 s = m.scale();
   const float w = r.w * s.x, h = r.h * s.y;
-  return {{centre.x - w * 0.5f, screenHeight - centre.y - h * 0.5f, w, h}, -m.rotationDegrees(), s.y};
+  return {
+      {centre.x - w * 0.5f, screenHeight - centre.y - h * 0.5f, w, h}, -m.rotationDegrees(), s.y};
 }
 
 RectF fitAspect(RectF box, float aspect) {
@@ -68,8 +69,10 @@ void drawUi(const GameObject& o, float alpha, float screenHeight, DrawList& out)
       const auto& sprite = image->sprite();
       if (sprite && sprite->texture) {
         RectF dest = p.dest;
-        if (image->preserveAspect() && sprite->rect.h > 0.0f) dest = fitAspect(dest, sprite->rect.w / sprite->rect.h);
-        out.items.emplace_back(DrawSprite{sprite->texture, sprite->sourceTopLeft(), dest, p.rotation, color});
+        if (image->preserveAspect() && sprite->rect.h > 0.0f)
+          dest = fitAspect(dest, sprite->rect.w / sprite->rect.h);
+        out.items.emplace_back(
+            DrawSprite{sprite->texture, sprite->sourceTopLeft(), dest, p.rotation, color});
       } else {
         out.items.emplace_back(DrawRect{p.dest, p.rotation, color});
       }
@@ -79,7 +82,8 @@ void drawUi(const GameObject& o, float alpha, float screenHeight, DrawList& out)
       if (color.a <= 0.0f || text->text().empty()) continue;
       const Placement p = place(o.transform(), screenHeight);
       out.items.emplace_back(DrawText{text->displayText(), p.dest,
-                                      static_cast<float>(text->fontSize()) * p.scale, text->alignment(), color});
+                                      static_cast<float>(text->fontSize()) * p.scale,
+                                      text->alignment(), color});
     }
   }
   for (std::size_t i = 0; i < o.childCount(); ++i) drawUi(*o.child(i), alpha, screenHeight, out);
@@ -100,7 +104,8 @@ struct WorldItem {
   std::size_t sequence;
 };
 
-void findRenderers(const GameObject& o, const std::vector<std::string>& layers, std::vector<WorldItem>& out) {
+void findRenderers(const GameObject& o, const std::vector<std::string>& layers,
+                   std::vector<WorldItem>& out) {
   if (!o.activeSelf()) return;
   for (std::size_t i = 0; i < o.componentCount(); ++i) {
     const auto* r = dynamic_cast<const Renderer*>(o.componentAt(i));
@@ -116,19 +121,23 @@ void findRenderers(const GameObject& o, const std::vector<std::string>& layers, 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // A box of `w` x `h` world units whose point (px, py) (0..1) sits at the object's position.
-Placement placeWorld(const Camera& camera, const Transform& t, float w, float h, Vec2 pivot, float screenHeight) {
+Placement placeWorld(const Camera& camera, const Transform& t, float w, float h, Vec2 pivot,
+                     float screenHeight) {
   const Affine2 m = t.worldMatrix();
   const Vec2 centre = m.apply({(0.5f - pivot.x) * w, (0.5f - pivot.y) * h});
   const Vec2 s = m.scale();
   const float ppu = camera.pixelsPerUnit();
   const Vec3 screen = camera.worldToScreenPoint({centre.x, centre.y, 0.0f});
   const float pw = w * s.x * ppu, ph = h * s.y * ppu;
-  return {{screen.x - pw * 0.5f, screenHeight - screen.y - ph * 0.5f, pw, ph}, -m.rotationDegrees(), s.y * ppu};
+  return {{screen.x - pw * 0.5f, screenHeight - screen.y - ph * 0.5f, pw, ph},
+          -m.rotationDegrees(),
+          s.y * ppu};
 }
 
 void drawWorld(const World& world, const Camera& camera, float screenHeight, DrawList& out) {
   std::vector<WorldItem> items;
-  for (std::size_t i = 0; i < world.rootCount(); ++i) findRenderers(*world.root(i), world.sortingLayers(), items);
+  for (std::size_t i = 0; i < world.rootCount(); ++i)
+    findRenderers(*world.root(i), world.sortingLayers(), items);
   std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     return a.renderer->sortingOrder() < b.renderer->sortingOrder();
@@ -138,20 +147,25 @@ void drawWorld(const World& world, const Camera& camera, float screenHeight, Dra
     if (const auto* sr = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
       const auto& sprite = sr->sprite();
       if (!sprite || !sprite->texture || sr->color().a <= 0.0f) continue;
-      const float w = sprite->rect.w / sprite->pixelsPerUnit, h = sprite->rect.h / sprite->pixelsPerUnit;
+      const float w = sprite->rect.w / sprite->pixelsPerUnit,
+                  h = sprite->rect.h / sprite->pixelsPerUnit;
       const Placement p = placeWorld(camera, o.transform(), w, h, sprite->pivot, screenHeight);
-      out.items.emplace_back(DrawSprite{sprite->texture, sprite->sourceTopLeft(), p.dest, p.rotation, sr->color()});
+      out.items.emplace_back(
+          DrawSprite{sprite->texture, sprite->sourceTopLeft(), p.dest, p.rotation, sr->color()});
     } else if (const auto* mr = dynamic_cast<const MeshRenderer*>(item.renderer)) {
       if (const auto* tm = o.getComponent<TextMesh>()) {
         const Color color = times(tm->color(), mr->material().color);
         if (color.a <= 0.0f || tm->text().empty() || !tm->enabled()) continue;
         const float glyph = static_cast<float>(tm->fontSize()) * tm->characterSize();
-        const auto lines = 1.0f + static_cast<float>(std::count(tm->text().begin(), tm->text().end(), '\n'));
+        const auto lines =
+            1.0f + static_cast<float>(std::count(tm->text().begin(), tm->text().end(), '\n'));
         const int a = static_cast<int>(tm->anchor());
         // The anchor point of the text's box sits at the object's position.
         const Vec2 pivot{(a % 3) * 0.5f, 1.0f - (a / 3) * 0.5f};
-        const float boxW = static_cast<float>(world.screen().width()) * 2.0f / camera.pixelsPerUnit();
-        const Placement p = placeWorld(camera, o.transform(), boxW, glyph * lines * 1.25f, pivot, screenHeight);
+        const float boxW =
+            static_cast<float>(world.screen().width()) * 2.0f / camera.pixelsPerUnit();
+        const Placement p =
+            placeWorld(camera, o.transform(), boxW, glyph * lines * 1.25f, pivot, screenHeight);
         out.items.emplace_back(DrawText{tm->text(), p.dest, glyph * p.scale, tm->anchor(), color});
       } else {
         const Color color = mr->material().color;
@@ -176,8 +190,9 @@ void buildDrawList(World& world, DrawList& out) {
   }
   std::vector<ui::Canvas*> canvases;
   for (std::size_t i = 0; i < world.rootCount(); ++i) findCanvases(*world.root(i), canvases);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const ui::Canvas* a, const ui::Canvas* b) {
+    return a->sortingOrder() < b->sortingOrder();
+  });
   for (const ui::Canvas* canvas : canvases) drawUi(canvas->gameObject(), 1.0f, screenHeight, out);
 }
 

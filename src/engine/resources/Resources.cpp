@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::initializer_list<const char*> kTextureExtensions = {".png", ".jpg", ".jpeg"};
 constexpr std::initializer_list<const char*> kTextExtensions = {".txt", ".mml2", ".bytes", ".json",
-                                                                 ".xml", ".csv", ""};
+                                                                ".xml", ".csv",  ""};
 constexpr std::initializer_list<const char*> kAudioExtensions = {".ogg", ".wav", ".mp3", ".flac"};
 
 bool safeRelative(std::string_view path) {

@@ -31,7 +31,8 @@ std::shared_ptr<const Sprite> Sprite::create(std::shared_ptr<const Image> textur
 
 std::shared_ptr<const Sprite> Sprite::whole(std::shared_ptr<const Image> texture, Vec2 pivot) {
   if (!texture) return nullptr;
-  const RectF all{0.0f, 0.0f, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+  const RectF all{0.0f, 0.0f, static_cast<float>(texture->width),
+                  static_cast<float>(texture->height)};
   return create(std::move(texture), all, pivot);
 }
 

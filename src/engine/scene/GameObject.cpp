@@ -54,7 +54,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
   const bool wasActive = activeInHierarchy();
   const Vec3 worldPos = transform_.position();
   auto& from = ownerList();
-  auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+  auto it =
+      std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
   parent_ = parent;

@@ -54,7 +54,8 @@ void Lifecycle::resume() {
   }
   std::vector<Handle<GameObject>> ordered;
   for (std::size_t i = 0; i < world_.rootCount(); ++i) {
-    if (std::find(tops.begin(), tops.end(), world_.root(i)) != tops.end()) ordered.emplace_back(world_.root(i));
+    if (std::find(tops.begin(), tops.end(), world_.root(i)) != tops.end())
+      ordered.emplace_back(world_.root(i));
   }
   for (const Handle<GameObject>& h : ordered) {
     if (GameObject* o = h.get()) activate(*o);
@@ -68,8 +69,7 @@ void Lifecycle::wake(Component& c) {
     guarded(c, "awake", [&] { c.awake(); });
   }
   // awake may have disabled or deactivated it.
-  if (c.enabled_ && !c.enabledCalled_ && !c.destroyPending_ &&
-      c.gameObject().activeInHierarchy()) {
+  if (c.enabled_ && !c.enabledCalled_ && !c.destroyPending_ && c.gameObject().activeInHierarchy()) {
     c.enabledCalled_ = true;
     guarded(c, "onEnable", [&] { c.onEnable(); });
   }

@@ -14,12 +14,14 @@ namespace {
 enum Kind { kInt = 0, kFloat = 1, kText = 2 };
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+    "value)";
 
 bool exec(sqlite3* db, const char* sql) {
   char* message = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  Log::error(std::string("preferences store: ") + (message ? message : "failed") + " (" + sql + ")");
+  Log::error(std::string("preferences store: ") + (message ? message : "failed") + " (" + sql +
+             ")");
   sqlite3_free(message);
   return false;
 }
@@ -42,7 +44,8 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move
   keepAside();
   if (!open() || !load()) {
     close();
-    Log::error("preferences store: cannot use '" + file_.string() + "'; preferences are kept in memory only");
+    Log::error("preferences store: cannot use '" + file_.string() +
+               "'; preferences are kept in memory only");
   }
 }
 
@@ -54,9 +57,10 @@ PreferencesStore::~PreferencesStore() {
 bool PreferencesStore::open() {
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    Log::error("preferences store: cannot open '" + file_.string() + "': " +
-               (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    Log::error("preferences store: cannot open '" + file_.string() +
+               "': " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
     return false;
   }
   sqlite3_busy_timeout(db_, 2000);
@@ -66,13 +70,15 @@ bool PreferencesStore::open() {
 
 bool PreferencesStore::load() {
   sqlite3_stmt* check = nullptr;
-  bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                 sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0) &&
-                 std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  bool healthy =
+      sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+      sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0) &&
+      std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
   sqlite3_finalize(check);
   if (!healthy || !exec(db_, kSchema)) return false;
   sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr) !=
+      SQLITE_OK) {
     return false;
   }
   int rc;
@@ -113,7 +119,8 @@ void PreferencesStore::keepAside() {
   }
   std::filesystem::rename(file_, target, ec);
   if (ec) {
-    Log::error("preferences store: cannot move the unreadable '" + file_.string() + "' aside: " + ec.message());
+    Log::error("preferences store: cannot move the unreadable '" + file_.string() +
+               "' aside: " + ec.message());
     return;
   }
   std::filesystem::path journal = file_;
@@ -124,8 +131,8 @@ void PreferencesStore::keepAside() {
     std::filesystem::rename(journal, journalTarget, ec);
   }
   setAside_ = target;
-  Log::warning("preferences store: '" + file_.string() + "' was unreadable; kept as '" + target.string() +
-               "', starting with empty preferences");
+  Log::warning("preferences store: '" + file_.string() + "' was unreadable; kept as '" +
+               target.string() + "', starting with empty preferences");
 }
 
 void PreferencesStore::set(const std::string& key, Value value) {
@@ -136,7 +143,9 @@ void PreferencesStore::set(const std::string& key, Value value) {
 
 void PreferencesStore::setInt(const std::string& key, std::int32_t value) { set(key, value); }
 void PreferencesStore::setFloat(const std::string& key, float value) { set(key, value); }
-void PreferencesStore::setString(const std::string& key, std::string value) { set(key, std::move(value)); }
+void PreferencesStore::setString(const std::string& key, std::string value) {
+  set(key, std::move(value));
+}
 
 std::int32_t PreferencesStore::getInt(std::string_view key, std::int32_t fallback) const {
   auto it = values_.find(key);
@@ -159,7 +168,9 @@ std::string PreferencesStore::getString(std::string_view key, std::string fallba
   return v ? *v : fallback;
 }
 
-bool PreferencesStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferencesStore::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 const PreferencesStore::Value* PreferencesStore::find(std::string_view key) const {
   auto it = values_.find(key);
@@ -185,9 +196,10 @@ bool PreferencesStore::flush() {
   if (!exec(db_, "BEGIN IMMEDIATE")) return false;
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* del = nullptr;
-  bool ok = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
-                               &put, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK;
+  bool ok =
+      sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)",
+                         -1, &put, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK;
   if (ok && clearAll_) ok = exec(db_, "DELETE FROM prefs");
   for (auto it = deleted_.begin(); ok && it != deleted_.end(); ++it) {
     sqlite3_reset(del);

@@ -34,17 +34,20 @@ Tween Tween::custom(Tracked& target, std::function<float()> read, std::function<
 
 Tween Tween::fadeGroup(ui::CanvasGroup& group, float to, float duration) {
   ui::CanvasGroup* g = &group;
-  return custom(group, [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, to, duration);
+  return custom(
+      group, [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, to, duration);
 }
 
 Tween Tween::fadeGraphic(ui::Graphic& graphic, float to, float duration) {
   ui::Graphic* g = &graphic;
-  return custom(graphic, [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, to, duration);
+  return custom(
+      graphic, [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, to, duration);
 }
 
 Tween Tween::fadeMaterial(Material& material, float to, float duration) {
   Material* m = &material;
-  return custom(material, [m] { return m->color.a; }, [m](float a) { m->color.a = a; }, to, duration);
+  return custom(
+      material, [m] { return m->color.a; }, [m](float a) { m->color.a = a; }, to, duration);
 }
 
 Tween Tween::typeText(ui::Text& element, std::string text, float duration) {

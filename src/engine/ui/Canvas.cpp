@@ -27,7 +27,8 @@ void Canvas::layout(int screenWidth, int screenHeight) {
   t.setSize({static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale});
   t.setLocalScale({scale, scale, 1.0f});
   t.setLocalRotation(0.0f);
-  t.setPosition({static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f});
+  t.setPosition(
+      {static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f});
 }
 
 void Canvas::awake() { layout(world().screen().width(), world().screen().height()); }

@@ -12,7 +12,9 @@ class CanvasScaler : public Component {
   Vec2 referenceResolution() const { return reference_; }
   void setReferenceResolution(Vec2 size) { reference_ = size; }
   float matchWidthOrHeight() const { return match_; }
-  void setMatchWidthOrHeight(float match) { match_ = match < 0.0f ? 0.0f : (match > 1.0f ? 1.0f : match); }
+  void setMatchWidthOrHeight(float match) {
+    match_ = match < 0.0f ? 0.0f : (match > 1.0f ? 1.0f : match);
+  }
   float scaleFactorFor(int screenWidth, int screenHeight) const;
 
  private:

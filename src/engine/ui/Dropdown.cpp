@@ -13,7 +13,8 @@ namespace engine::ui {
 
 void Dropdown::awake() {
   if (!caption_) {
-    if (GameObject* label = gameObject().findChild("Label")) caption_ = Handle<Text>(label->getComponent<Text>());
+    if (GameObject* label = gameObject().findChild("Label"))
+      caption_ = Handle<Text>(label->getComponent<Text>());
   }
   refreshCaption();
 }
@@ -43,7 +44,8 @@ void Dropdown::setCaptionText(Text* text) {
 
 void Dropdown::refreshCaption() {
   if (Text* t = caption_.get()) {
-    t->setText(value_ >= 0 && value_ < static_cast<int>(options_.size()) ? options_[value_] : std::string());
+    t->setText(value_ >= 0 && value_ < static_cast<int>(options_.size()) ? options_[value_]
+                                                                         : std::string());
   }
 }
 
@@ -61,9 +63,11 @@ void Dropdown::show() {
   for (std::size_t i = 0; i < options_.size(); ++i) {
     GameObject& item = list.addChild("Item " + std::to_string(i) + ": " + options_[i]);
     item.transform().setSize({size.x, itemHeight_});
-    item.transform().setLocalPosition({0.0f, height * 0.5f - itemHeight_ * (static_cast<float>(i) + 0.5f), 0.0f});
-    item.addComponent<Image>().setColor(static_cast<int>(i) == value_ ? Color{0.8f, 0.88f, 1.0f, 1.0f}
-                                                                      : Color{1.0f, 1.0f, 1.0f, 1.0f});
+    item.transform().setLocalPosition(
+        {0.0f, height * 0.5f - itemHeight_ * (static_cast<float>(i) + 0.5f), 0.0f});
+    item.addComponent<Image>().setColor(static_cast<int>(i) == value_
+                                            ? Color{0.8f, 0.88f, 1.0f, 1.0f}
+                                            : Color{1.0f, 1.0f, 1.0f, 1.0f});
     const int index = static_cast<int>(i);
     Handle<Dropdown> self(this);
     item.addComponent<Button>().onClick().add([self, index] {

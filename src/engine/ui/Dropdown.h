@@ -22,7 +22,10 @@ class Dropdown : public Component, public PointerHandler {
 
   const std::vector<std::string>& options() const { return options_; }
   void setOptions(std::vector<std::string> options);
-  void addOption(std::string caption) { options_.push_back(std::move(caption)); refreshCaption(); }
+  void addOption(std::string caption) {
+    options_.push_back(std::move(caption));
+    refreshCaption();
+  }
   int value() const { return value_; }
   // Selects option `index` (clamped into range) and notifies the listeners.
   void setValue(int index);
@@ -35,7 +38,9 @@ class Dropdown : public Component, public PointerHandler {
   void show();
   void hide();
 
-  bool handlesPointer(PointerEventType type) const override { return type == PointerEventType::Click; }
+  bool handlesPointer(PointerEventType type) const override {
+    return type == PointerEventType::Click;
+  }
   void onPointer(PointerEventType type, PointerEventData& data) override;
 
  protected:

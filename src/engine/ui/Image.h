@@ -12,7 +12,8 @@ namespace engine::ui {
 class Image : public Graphic {
  public:
   Image() : Graphic(true) {}
-  explicit Image(std::shared_ptr<const Sprite> sprite) : Graphic(true), sprite_(std::move(sprite)) {}
+  explicit Image(std::shared_ptr<const Sprite> sprite)
+      : Graphic(true), sprite_(std::move(sprite)) {}
 
   const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
   void setSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }

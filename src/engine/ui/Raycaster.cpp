@@ -15,7 +15,8 @@ namespace {
 
 void collect(GameObject& object, Vec2 point, std::vector<RaycastHit>& out) {
   if (!object.activeSelf()) return;
-  if (const CanvasGroup* group = object.getComponent<CanvasGroup>(); group && !group->blocksRaycasts()) {
+  if (const CanvasGroup* group = object.getComponent<CanvasGroup>();
+      group && !group->blocksRaycasts()) {
     return;
   }
   for (std::size_t i = 0; i < object.componentCount(); ++i) {
@@ -42,8 +43,9 @@ void findCanvases(GameObject& object, std::vector<Canvas*>& out) {
 std::vector<RaycastHit> raycastAll(const World& world, Vec2 screenPoint) {
   std::vector<Canvas*> canvases;
   for (std::size_t i = 0; i < world.rootCount(); ++i) findCanvases(*world.root(i), canvases);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder() < b->sortingOrder();
+  });
   std::vector<RaycastHit> hits;
   for (Canvas* canvas : canvases) {
     const GraphicRaycaster* r = canvas->getComponent<GraphicRaycaster>();

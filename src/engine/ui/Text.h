@@ -11,7 +11,8 @@ namespace engine::ui {
 class Text : public Graphic {
  public:
   Text() : Graphic(false) {}
-  explicit Text(std::string text, int fontSize = 24) : Graphic(false), text_(std::move(text)), fontSize_(fontSize) {}
+  explicit Text(std::string text, int fontSize = 24)
+      : Graphic(false), text_(std::move(text)), fontSize_(fontSize) {}
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }

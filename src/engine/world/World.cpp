@@ -47,7 +47,8 @@ GameObject* findPathIn(GameObject& o, const std::vector<std::string_view>& steps
 }  // namespace
 
 World::World(WorldConfig config)
-    : platform_(std::move(config.dataFolder), config.assetRoots), storeFileName_(std::move(config.storeFileName)) {
+    : platform_(std::move(config.dataFolder), config.assetRoots),
+      storeFileName_(std::move(config.storeFileName)) {
   resources_.setRoots(std::move(config.assetRoots));
   screen_.setSize(config.screenWidth, config.screenHeight);
   if (config.audio) {
@@ -73,7 +74,8 @@ World::~World() {
 PreferencesStore& World::store() {
   if (!store_) {
     std::filesystem::path file;
-    if (!storeFileName_.empty() && platform_.ensureDataFolder()) file = platform_.dataFolder() / storeFileName_;
+    if (!storeFileName_.empty() && platform_.ensureDataFolder())
+      file = platform_.dataFolder() / storeFileName_;
     store_ = std::make_unique<PreferencesStore>(file);
   }
   return *store_;
@@ -174,7 +176,8 @@ GameObject* World::instantiate(std::string_view templatePath, GameObject* parent
     return nullptr;
   }
   const std::size_t slash = templatePath.rfind('/');
-  const std::string name(slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1));
+  const std::string name(slash == std::string_view::npos ? templatePath
+                                                         : templatePath.substr(slash + 1));
   GameObject* made = nullptr;
   build([&] {
     made = &createObject(name, parent);
@@ -185,13 +188,15 @@ GameObject* World::instantiate(std::string_view templatePath, GameObject* parent
 
 void World::eraseObject(GameObject& object) {
   auto& list = object.ownerList();
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
   if (it != list.end()) list.erase(it);
 }
 
 void World::applyDestroys() {
   // onDestroy hooks may destroy more: repeat until nothing is left (bounded).
-  for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+  for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
+       ++round) {
     std::vector<Handle<Component>> components;
     components.swap(componentDestroyQueue_);
     for (const auto& h : components) {
@@ -229,7 +234,8 @@ void World::applySceneLoad() {
 
 void World::layoutCanvases() {
   for (auto& root : roots_) {
-    if (auto* canvas = root->getComponent<ui::Canvas>()) canvas->layout(screen_.width(), screen_.height());
+    if (auto* canvas = root->getComponent<ui::Canvas>())
+      canvas->layout(screen_.width(), screen_.height());
   }
 }
 

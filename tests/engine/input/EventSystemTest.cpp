@@ -28,12 +28,18 @@ InputEvent pointer(InputKind kind, float x, float y, int id = 0) {
 
 const char* typeName(PointerEventType t) {
   switch (t) {
-    case PointerEventType::Down: return "down";
-    case PointerEventType::Up: return "up";
-    case PointerEventType::Click: return "click";
-    case PointerEventType::BeginDrag: return "beginDrag";
-    case PointerEventType::Drag: return "drag";
-    case PointerEventType::EndDrag: return "endDrag";
+    case PointerEventType::Down:
+      return "down";
+    case PointerEventType::Up:
+      return "up";
+    case PointerEventType::Click:
+      return "click";
+    case PointerEventType::BeginDrag:
+      return "beginDrag";
+    case PointerEventType::Drag:
+      return "drag";
+    case PointerEventType::EndDrag:
+      return "endDrag";
   }
   return "?";
 }

@@ -21,7 +21,8 @@ TEST(Platform, DeviceIdIsMadeOnFirstRunAndKept) {
     Platform p(dir.path() / "data", {});
     first = p.deviceUniqueIdentifier();
   }
-  EXPECT_TRUE(std::regex_match(first, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
+  EXPECT_TRUE(std::regex_match(
+      first, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
       << first;
   Platform again(dir.path() / "data", {});
   EXPECT_EQ(again.deviceUniqueIdentifier(), first);
@@ -77,9 +78,9 @@ TEST(RequestLoader, FileUrlsAreReadAndEverythingElseFails) {
   EXPECT_EQ(ok.error, "");
   EXPECT_EQ(ok.bytes.size(), 11u);
 
-  for (const std::string& bad : {std::string("http://example/db"), "file://" + dir.path().string() + "/missing",
-                                std::string("file://relative"), std::string("file:///x%2"),
-                                std::string("file:///x%00y")}) {
+  for (const std::string& bad :
+       {std::string("http://example/db"), "file://" + dir.path().string() + "/missing",
+        std::string("file://relative"), std::string("file:///x%2"), std::string("file:///x%00y")}) {
     RequestResult r = RequestLoader::load(bad);
     EXPECT_TRUE(r.done) << bad;
     EXPECT_FALSE(r.error.empty()) << bad;

@@ -20,7 +20,8 @@ void writePicture(const std::filesystem::path& file, bool jpeg) {
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
   SDL_Rect top{0, 0, 16, 8};
   SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-  ASSERT_EQ(jpeg ? IMG_SaveJPG(s, file.c_str(), 100) : IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+  ASSERT_EQ(jpeg ? IMG_SaveJPG(s, file.c_str(), 100) : IMG_SavePNG(s, file.c_str()), 0)
+      << IMG_GetError();
   SDL_FreeSurface(s);
 }
 
@@ -60,7 +61,8 @@ TEST_F(ResourcesTest, SpritesUseABottomLeftRectangle) {
   auto texture = resources.loadTexture("gfx/Africa/Antelope");
   auto bottom = Sprite::create(texture, {0, 0, 16, 4}, {0, 0});
   ASSERT_TRUE(bottom);
-  EXPECT_FLOAT_EQ(bottom->sourceTopLeft().y, 12.0f) << "the bottom strip starts 12 rows from the top";
+  EXPECT_FLOAT_EQ(bottom->sourceTopLeft().y, 12.0f)
+      << "the bottom strip starts 12 rows from the top";
   LogCapture log;
   EXPECT_FALSE(Sprite::create(texture, {20, 20, 4, 4}));
   EXPECT_FALSE(Sprite::create(nullptr, {0, 0, 1, 1}));

@@ -24,7 +24,8 @@ TEST(Lifecycle, BuiltTreeWakesInTreeOrderAndStartsBeforeFirstUpdate) {
     a.addChild("C").addComponent<Probe>(j, true);
     EXPECT_TRUE(j.empty()) << "nothing wakes while the builder runs";
   });
-  EXPECT_EQ(j, (Journal{"A.awake", "A.onEnable", "B.awake", "B.onEnable", "C.awake", "C.onEnable"}));
+  EXPECT_EQ(j,
+            (Journal{"A.awake", "A.onEnable", "B.awake", "B.onEnable", "C.awake", "C.onEnable"}));
   j.clear();
   world.frame(test::kFrame);
   EXPECT_EQ(j, (Journal{"A.start", "B.start", "C.start", "A.update", "B.update", "C.update"}));
@@ -42,8 +43,8 @@ TEST(Lifecycle, WakeOrderIsTreeOrderWhateverTheBuilderAttachedFirst) {
     second.addComponent<Probe>(j);
     first.addComponent<Probe>(j);
   });
-  EXPECT_EQ(j, (Journal{"First.awake", "First.onEnable", "Child.awake", "Child.onEnable", "Second.awake",
-                        "Second.onEnable"}));
+  EXPECT_EQ(j, (Journal{"First.awake", "First.onEnable", "Child.awake", "Child.onEnable",
+                        "Second.awake", "Second.onEnable"}));
 }
 
 TEST(Lifecycle, FieldsSetByTheBuilderAreSeenInAwake) {
@@ -53,7 +54,9 @@ TEST(Lifecycle, FieldsSetByTheBuilderAreSeenInAwake) {
   world.build([&] {
     GameObject& o = world.createObject("Early");
     Probe& p = o.addComponent<Probe>(j);
-    p.onAwake = [&](Probe& self) { seenName = self.gameObject().findChild("Later") ? "found" : "missing"; };
+    p.onAwake = [&](Probe& self) {
+      seenName = self.gameObject().findChild("Later") ? "found" : "missing";
+    };
     o.addChild("Later");
   });
   EXPECT_EQ(seenName, "found");

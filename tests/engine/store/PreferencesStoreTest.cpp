@@ -37,7 +37,8 @@ TEST(PreferencesStore, TypedValuesWithDefaultsForMissingOrOtherTypes) {
   EXPECT_EQ(store.find("missing"), nullptr);
   store.setString("i", "now text");
   EXPECT_EQ(store.getInt("i"), 0);
-  EXPECT_TRUE(std::holds_alternative<std::string>(*store.find("i"))) << "the type follows the last set";
+  EXPECT_TRUE(std::holds_alternative<std::string>(*store.find("i")))
+      << "the type follows the last set";
   store.deleteKey("f");
   EXPECT_FALSE(store.hasKey("f"));
 }
@@ -123,14 +124,16 @@ TEST(PreferencesStore, KillDuringFlushKeepsEarlierProgress) {
     ASSERT_EQ(store.size(), 50u);
     const int first = store.getInt("k0");
     EXPECT_GE(first, 1);
-    for (int i = 1; i < 50; ++i) ASSERT_EQ(store.getInt("k" + std::to_string(i)), first) << "torn flush";
+    for (int i = 1; i < 50; ++i)
+      ASSERT_EQ(store.getInt("k" + std::to_string(i)), first) << "torn flush";
   }
 }
 
 TEST(PreferencesStore, CorruptFileIsKeptAsideWithAWarningAndTheStoreStartsEmpty) {
   test::TempDir dir;
   const auto file = dir.path() / "p.sqlite";
-  const std::string garbage = "this is not a database, just forty-odd bytes of junk................";
+  const std::string garbage =
+      "this is not a database, just forty-odd bytes of junk................";
   std::ofstream(file) << garbage;
   LogCapture log;
   PreferencesStore store(file);

@@ -55,7 +55,8 @@ inline GameObject& makeCanvas(World& world) {
 }
 
 // A child with a UI rectangle of `w` x `h` centred at canvas-local (x, y).
-inline GameObject& makeBox(GameObject& parent, std::string name, float x, float y, float w, float h) {
+inline GameObject& makeBox(GameObject& parent, std::string name, float x, float y, float w,
+                           float h) {
   GameObject& box = parent.addChild(std::move(name));
   box.transform().setLocalPosition({x, y, 0.0f});
   box.transform().setSize({w, h});

@@ -35,7 +35,8 @@ TEST_F(CoroutinesTest, DelayedActionRunsOnTheFrameItsTimeIsReached) {
     float seconds;
     int frames;
   };
-  for (Case c : {Case{2.0f, 60}, Case{0.2f, 6}, Case{0.0f, 1}, Case{1.0f / 30.0f, 1}, Case{0.05f, 2}}) {
+  for (Case c :
+       {Case{2.0f, 60}, Case{0.2f, 6}, Case{0.0f, 1}, Case{1.0f / 30.0f, 1}, Case{0.05f, 2}}) {
     bool ran = false;
     probe.delayRun(c.seconds, [&] { ran = true; });
     EXPECT_FALSE(ran) << "never within the call";

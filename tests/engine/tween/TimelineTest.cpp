@@ -67,7 +67,9 @@ TEST_F(TimelineTest, FadeReadsItsStartWhenItBegins) {
 TEST_F(TimelineTest, KillStopsWithoutCompletingAndKillingTwiceIsHarmless) {
   bool completed = false, action = false;
   auto t = world.tweens().timeline();
-  t->append(Tween::fadeGraphic(image, 0.0f, 1.0f).setEase(Ease::Linear)).appendCallback([&] { action = true; });
+  t->append(Tween::fadeGraphic(image, 0.0f, 1.0f).setEase(Ease::Linear)).appendCallback([&] {
+    action = true;
+  });
   t->onComplete([&] { completed = true; });
   frames(15);
   t->kill();
@@ -87,7 +89,8 @@ TEST_F(TimelineTest, CallbacksWaitsAndZeroLengthFades) {
   t->appendCallback([&] { order.push_back("first@" + std::to_string(world.time().frameCount())); })
       .appendInterval(0.5f)
       .append(Tween::fadeGraphic(image, 0.0f, 0.0f))
-      .appendCallback([&] { order.push_back("faded@" + std::to_string(world.time().frameCount())); });
+      .appendCallback(
+          [&] { order.push_back("faded@" + std::to_string(world.time().frameCount())); });
   frames(20);
   EXPECT_EQ(order, (std::vector<std::string>{"first@1", "faded@15"}));
   EXPECT_FLOAT_EQ(image.alpha(), 0.0f);

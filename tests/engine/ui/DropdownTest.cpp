@@ -50,7 +50,8 @@ TEST(Dropdown, SelectingNotifiesAndShowsTheCaption) {
   EXPECT_FALSE(dropdown->isOpen());
   EXPECT_EQ(dropdown->value(), 1);
   EXPECT_EQ(changes.back(), 1);
-  EXPECT_EQ(world.eventSystem().selected(), nullptr) << "the option, not the list, was pressed last";
+  EXPECT_EQ(world.eventSystem().selected(), nullptr)
+      << "the option, not the list, was pressed last";
 }
 
 }  // namespace

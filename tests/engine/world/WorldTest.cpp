@@ -37,12 +37,17 @@ TEST_F(FindTest, FindsActiveObjectsByNameAndPath) {
     GameObject* expected;
   };
   const Case cases[] = {
-      {"Canvas", world.root(0)},       {"/Canvas", world.root(0)},
-      {"Panel", panel},                {"Canvas/Panel", panel},
-      {"/Canvas/Panel", panel},        {"Deep/Canvas", nested},
-      {"/Panel", nullptr},             {"GroupBack", nullptr},  // inactive
+      {"Canvas", world.root(0)},
+      {"/Canvas", world.root(0)},
+      {"Panel", panel},
+      {"Canvas/Panel", panel},
+      {"/Canvas/Panel", panel},
+      {"Deep/Canvas", nested},
+      {"/Panel", nullptr},
+      {"GroupBack", nullptr},  // inactive
       {"/Canvas/Panel/GroupBack", nullptr},
-      {"Missing", nullptr},            {"", nullptr},
+      {"Missing", nullptr},
+      {"", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(world.find(c.query), c.expected) << c.query;
 }
@@ -89,9 +94,8 @@ TEST(WorldTree, SiblingOrderMoves) {
 class SceneTest : public ::testing::Test {
  protected:
   SceneTest() {
-    world.scenes().add("One", [this](World& w) {
-      w.createObject("OneRoot").addComponent<Probe>(journal);
-    });
+    world.scenes().add(
+        "One", [this](World& w) { w.createObject("OneRoot").addComponent<Probe>(journal); });
     world.scenes().add("Two", [this](World& w) {
       GameObject& keeper = w.createObject("Keeper");
       Probe& p = keeper.addComponent<Probe>(journal);
@@ -127,7 +131,8 @@ TEST_F(SceneTest, LoadRequestedInAHandlerHappensAtTheEndOfTheFrame) {
   EXPECT_TRUE(stillThereAfterRequest);
   EXPECT_EQ(world.find("OneRoot"), nullptr);
   EXPECT_NE(world.find("Keeper"), nullptr);
-  EXPECT_EQ(journal, (Journal{"OneRoot.onDisable", "OneRoot.onDestroy", "Keeper.awake", "Keeper.onEnable"}));
+  EXPECT_EQ(journal,
+            (Journal{"OneRoot.onDisable", "OneRoot.onDestroy", "Keeper.awake", "Keeper.onEnable"}));
 }
 
 TEST_F(SceneTest, PersistentObjectSurvivesAndLaterCopiesRemoveThemselves) {
@@ -175,8 +180,8 @@ TEST(Templates, InstantiateBuildsACopyUnderTheParentThenWakesIt) {
   EXPECT_NE(a, b);
   EXPECT_EQ(a->name(), "ViewThumb");
   EXPECT_EQ(a->parent(), &group);
-  EXPECT_EQ(journal, (Journal{"ViewThumb.awake", "lock found", "ViewThumb.onEnable", "ViewThumb.awake",
-                              "lock found", "ViewThumb.onEnable"}));
+  EXPECT_EQ(journal, (Journal{"ViewThumb.awake", "lock found", "ViewThumb.onEnable",
+                              "ViewThumb.awake", "lock found", "ViewThumb.onEnable"}));
   LogCapture log;
   EXPECT_EQ(world.instantiate("PrefabObject/Nope"), nullptr);
   EXPECT_TRUE(log.contains(LogLevel::Error, "PrefabObject/Nope"));
