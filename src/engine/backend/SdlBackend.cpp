@@ -26,6 +26,13 @@ void setIcon(SDL_Window* window, const std::string& path) {
   SDL_FreeSurface(icon);
 }
 
+// F11, or Alt+Enter, switches between the window and the full screen (not seen by the game).
+bool isFullscreenToggle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(std::shared_ptr<FontSet> fonts) : mFonts(std::move(fonts)) {}
@@ -86,6 +93,10 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
         event.type == SDL_RENDER_DEVICE_RESET) {
       mStale = true;
     }
+    if (isFullscreenToggle(event)) {
+      toggleFullscreen();
+      continue;
+    }
     if (!mMapper) continue;
     if (auto e = mMapper->map(event)) out.push_back(std::move(*e));
   }
@@ -107,6 +118,15 @@ bool SdlBackend::saveFrame(const std::string& pngPath) {
     return false;
   }
   return mSnapshot->save(pngPath);
+}
+
+void SdlBackend::toggleFullscreen() {
+  if (!mWindow) return;
+  const bool full = SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    backendLog(BackendLogLevel::Warning, std::string("window: cannot switch the full screen: ") + SDL_GetError());
+  }
+  mStale = true;
 }
 
 float SdlBackend::displayDpi(float fallback) const {

@@ -2,6 +2,7 @@
 // it, mouse, touch and keys as input events, drawing through SDL's renderer and sound
 // through SDL_mixer. Saved frames are drawn in software, so they match the headless ones.
 // A frame equal to the one on screen is not drawn again unless the window needs it.
+// F11 or Alt+Enter toggles the full screen.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,8 @@ class SdlBackend : public Backend {
   std::uint64_t framesDrawn() const { return mFramesDrawn; }
   // Dots per inch of the window's display; `fallback` when the system cannot tell (Xvfb).
   float displayDpi(float fallback) const;
+  // Between the window and the full screen; F11 and Alt+Enter do the same.
+  void toggleFullscreen();
   // Lets the screen blank and sleep as the system decides, or keeps it awake.
   void setScreenSaver(bool allowed);
 

@@ -76,6 +76,32 @@ TEST_F(BackendTest, WindowIsTitledAndLetterboxesPointerInput) {
   EXPECT_EQ(events[0].y, 400.0f);
 }
 
+TEST_F(BackendTest, F11AndAltEnterToggleTheFullScreenAndStayFromTheGame) {
+  SdlBackend backend(fonts);
+  ASSERT_TRUE(backend.open({}));
+  const auto full = [&] { return (SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+  const auto press = [&](SDL_Keycode sym, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(backend.window());
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+    std::vector<InputEvent> events;
+    backend.pollEvents(events);
+    return events;
+  };
+  EXPECT_FALSE(full());
+  EXPECT_TRUE(press(SDLK_F11, KMOD_NONE).empty());
+  EXPECT_TRUE(full());
+  EXPECT_TRUE(press(SDLK_RETURN, KMOD_LALT).empty());
+  EXPECT_FALSE(full());
+  const auto plain = press(SDLK_RETURN, KMOD_NONE);  // a plain Return is the game's
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].key, "Return");
+  EXPECT_FALSE(full());
+}
+
 TEST_F(BackendTest, WindowIconLoadsOrIsReported) {
   struct Case {
     std::string icon;
