@@ -79,7 +79,10 @@ class TblDALBase {
     }
     for (const std::string& column : getColumnNames()) {
       if (!cursor->hasColumn(column)) {
-        mCSQLiteHelper->reportError(sql + "\r\n" + "no such column: " + column, errorInfo);
+        std::string error = sql;
+        error += "\r\nno such column: ";
+        error += column;
+        mCSQLiteHelper->reportError(error, errorInfo);
         return col;
       }
     }
