@@ -64,7 +64,15 @@ std::optional<CBytes> CZipUtil::uncompress(std::span<const std::uint8_t> pZipped
   if (pZippedBytes.empty()) return fail("no gzip data");
   z_stream z{};
   if (inflateInit2(&z, kGzipWindowBits) != Z_OK) return fail("zlib could not start");
-  CBytes out(std::max<std::size_t>(pZippedBytes.size() * 4, 1024));
+  // The trailer's size field (the last member's size mod 2^32) sizes the buffer, within
+  // a bound so that a forged trailer cannot ask for a huge allocation up front.
+  std::size_t hint = pZippedBytes.size() * 4;
+  if (pZippedBytes.size() >= 18) {
+    const std::uint8_t* t = pZippedBytes.data() + pZippedBytes.size() - 4;
+    const std::size_t isize = t[0] | t[1] << 8 | t[2] << 16 | std::size_t{t[3]} << 24;
+    hint = std::min(isize, pZippedBytes.size() * 1032);
+  }
+  CBytes out(std::max<std::size_t>(hint, 1024));
   std::size_t produced = 0;
   const std::uint8_t* in = pZippedBytes.data();
   std::size_t left = pZippedBytes.size();

@@ -11,7 +11,6 @@
 #include "library/convert/CDateTimeText.h"
 #include "library/convert/CNumberText.h"
 #include "library/log/CLog.h"
-#include "library/value/CClock.h"
 
 namespace Assets::Scripts::CUtility {
 
@@ -127,8 +126,7 @@ std::optional<T> convertValue(const CValue& pValue) {
         } else if constexpr (std::is_same_v<T, CDateTime>) {
           if constexpr (std::is_same_v<V, std::string>) {
             const std::string_view s = CNumberText::trim(v);
-            return CDateTimeText::parseExact(s, CConvert::chooseDateParsePattern(s),
-                                             CClock::today());
+            return CDateTimeText::parseExact(s, CConvert::chooseDateParsePattern(s));
           } else {
             return std::nullopt;
           }
@@ -269,29 +267,52 @@ CDateTime CConvert::longToDate(std::int64_t pLongDate) {
   // Zeros on the left up to 14 digits, after any sign (number format "00000000000000").
   const std::size_t sign = pLongDate < 0 ? 1 : 0;
   if (digits.size() - sign < 14) digits.insert(sign, 14 - (digits.size() - sign), '0');
-  if (auto d = CDateTimeText::parseExact(digits, "yyyyMMddHHmmss", CClock::today())) return *d;
+  if (auto d = CDateTimeText::parseExact(digits, "yyyyMMddHHmmss")) return *d;
   CLog::e("[Error] CConvert.longToDate: '" + digits + "' is not a date in the form yyyyMMddHHmmss");
   return CDateTime();
 }
 
 CDateTime CConvert::intToDate(std::int32_t pIntDate) {
   const std::string digits = CNumberText::formatInteger(pIntDate, CCulture::invariant());
-  if (auto d = CDateTimeText::parseExact(digits, "yyyyMMdd", CClock::today())) return *d;
+  if (auto d = CDateTimeText::parseExact(digits, "yyyyMMdd")) return *d;
   CLog::e("[Error] CConvert.intToDate: '" + digits + "' is not a date in the form yyyyMMdd");
   return CDateTime();
 }
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss.fff" written directly; the shorter forms are its prefixes.
+std::string fixedDateText(const CDateTime& pDate, std::size_t pLength) {
+  char b[23];
+  auto put = [&b](int pAt, int pValue, int pWidth) {
+    for (int i = pAt + pWidth - 1; i >= pAt; --i, pValue /= 10)
+      b[i] = static_cast<char>('0' + pValue % 10);
+  };
+  put(0, pDate.year(), 4);
+  b[4] = '-';
+  put(5, pDate.month(), 2);
+  b[7] = '-';
+  put(8, pDate.day(), 2);
+  b[10] = ' ';
+  put(11, pDate.hour(), 2);
+  b[13] = ':';
+  put(14, pDate.minute(), 2);
+  b[16] = ':';
+  put(17, pDate.second(), 2);
+  b[19] = '.';
+  put(20, pDate.millisecond(), 3);
+  return std::string(b, pLength);
+}
+
+}  // namespace
+
 std::string CConvert::toDateTimeMsString(const CDateTime& pDate) {
-  return CDateTimeText::format(pDate, "yyyy-MM-dd HH:mm:ss.fff");
+  return fixedDateText(pDate, 23);
 }
 
-std::string CConvert::toDateTimeString(const CDateTime& pDate) {
-  return CDateTimeText::format(pDate, "yyyy-MM-dd HH:mm:ss");
-}
+std::string CConvert::toDateTimeString(const CDateTime& pDate) { return fixedDateText(pDate, 19); }
 
-std::string CConvert::toDateOnlyString(const CDateTime& pDate) {
-  return CDateTimeText::format(pDate, "yyyy-MM-dd");
-}
+std::string CConvert::toDateOnlyString(const CDateTime& pDate) { return fixedDateText(pDate, 10); }
 
 namespace {
 
@@ -360,8 +381,7 @@ std::string_view CConvert::chooseDateParsePattern(std::string_view pTrimmed) {
 CDateTime CConvert::stringToDate(std::optional<std::string_view> pStr) {
   if (!pStr || pStr->empty()) return CDateTime();
   const std::string_view s = CNumberText::trim(*pStr);
-  return CDateTimeText::parseExact(s, chooseDateParsePattern(s), CClock::today())
-      .value_or(CDateTime());
+  return CDateTimeText::parseExact(s, chooseDateParsePattern(s)).value_or(CDateTime());
 }
 
 namespace {

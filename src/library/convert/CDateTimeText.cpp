@@ -1,6 +1,8 @@
 // Pattern formatting and exact parsing of CDateTime.
 #include "library/convert/CDateTimeText.h"
 
+#include "library/value/CClock.h"
+
 namespace Assets::Scripts::CUtility {
 
 namespace {
@@ -80,7 +82,7 @@ std::string CDateTimeText::format(const CDateTime& pDate, std::string_view pPatt
 
 std::optional<CDateTime> CDateTimeText::parseExact(std::string_view pText,
                                                    std::string_view pPattern,
-                                                   const CDateTime& pToday) {
+                                                   std::optional<CDateTime> pToday) {
   int fields[7] = {0, 0, 0, 0, 0, 0, 0};
   bool seen[7] = {false, false, false, false, false, false, false};
   while (!pPattern.empty()) {
@@ -103,13 +105,17 @@ std::optional<CDateTime> CDateTimeText::parseExact(std::string_view pText,
     pPattern.remove_prefix(t.width);
   }
   if (!pText.empty()) return std::nullopt;
+  // The clock is read only when the pattern lacks a date field.
+  if (!seen[0] || !seen[1] || !seen[2]) {
+    if (!pToday) pToday = CClock::today();
+  }
   if (!seen[0] && !seen[1] && !seen[2]) {
-    fields[0] = pToday.year();
-    fields[1] = pToday.month();
-    fields[2] = pToday.day();
+    fields[0] = pToday->year();
+    fields[1] = pToday->month();
+    fields[2] = pToday->day();
   } else {
     // A pattern naming only some date fields: this year, the first month, the first day.
-    if (!seen[0]) fields[0] = pToday.year();
+    if (!seen[0]) fields[0] = pToday->year();
     if (!seen[1]) fields[1] = 1;
     if (!seen[2]) fields[2] = 1;
   }

@@ -16,9 +16,10 @@ class CDateTimeText {
   static std::string format(const CDateTime& pDate, std::string_view pPattern);
   // Appends to pOut without allocating a new text (hot paths, log stamps).
   static void formatTo(std::string& pOut, const CDateTime& pDate, std::string_view pPattern);
-  // A pattern without a date part takes pToday's date; one without a time part gives midnight.
+  // A pattern without a date part takes today's date (CClock), or pToday's when given; one
+  // without a time part gives midnight.
   static std::optional<CDateTime> parseExact(std::string_view pText, std::string_view pPattern,
-                                             const CDateTime& pToday);
+                                             std::optional<CDateTime> pToday = std::nullopt);
 };
 
 }  // namespace Assets::Scripts::CUtility

@@ -63,6 +63,8 @@ TEST(CZipUtil, DamagedInputGivesNothingWithOneWarning) {
   flipped[good.size() / 2] ^= 0xff;
   CBytes badCrc = good;
   badCrc[good.size() - 6] ^= 0x01;
+  CBytes hugeSize = good;  // a forged length in the trailer
+  hugeSize[good.size() - 1] = 0xff;
   const CBytes cases[] = {
       {},
       bytesOf("not gzip at all"),
@@ -71,6 +73,7 @@ TEST(CZipUtil, DamagedInputGivesNothingWithOneWarning) {
       CBytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
       flipped,
       badCrc,
+      hugeSize,
       [&] {
         CBytes trailing = good;
         trailing.push_back(0);
