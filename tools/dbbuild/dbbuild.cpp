@@ -175,6 +175,13 @@ void checkCatalogue(sqlite3* pDb, Problems& pProblems) {
              " CASE WHEN ifnull(ImagePath, '') = '' THEN 'ImagePath' ELSE 'ThumbPath' END"
              " FROM tblPuzzle WHERE ifnull(ImagePath, '') = '' OR ifnull(ThumbPath, '') = ''",
              "tblPuzzle", pProblems);
+  // Thumbnails are placed by their top-left corner on the 480 x 800 design screen.
+  reportRows(pDb,
+             "SELECT 'puzzle _id ' || _id || ' has its thumbnail at ' || quote(ThumbPx) || ', '"
+             " || quote(ThumbPy) || ', off the 480 x 800 screen' FROM tblPuzzle"
+             " WHERE typeof(ThumbPx) <> 'integer' OR typeof(ThumbPy) <> 'integer'"
+             " OR ThumbPx NOT BETWEEN 0 AND 479 OR ThumbPy NOT BETWEEN 0 AND 799",
+             "tblPuzzle", pProblems);
   reportRows(pDb,
              "SELECT 'category ' || c._id || ' (' || c.EngName || ') has no puzzle'"
              " FROM tblCategory c WHERE NOT EXISTS"
