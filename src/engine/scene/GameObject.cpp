@@ -53,6 +53,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
   }
   const bool wasActive = activeInHierarchy();
   const Vec3 worldPos = transform_.position();
+  const std::string scene = sceneName();
   auto& from = ownerList();
   auto it =
       std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
@@ -60,6 +61,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
   from.erase(it);
   parent_ = parent;
   persistent_ = persistent_ && !parent;
+  scene_ = parent ? std::string() : scene;
   ownerList().push_back(std::move(self));
   if (keepWorldPosition) transform_.setPosition(worldPos);
   const bool nowActive = activeInHierarchy();
@@ -123,6 +125,12 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::destroy() { world_->destroy(*this); }
+
+const std::string& GameObject::sceneName() const {
+  const GameObject* top = this;
+  while (top->parent_) top = top->parent_;
+  return top->scene_;
+}
 
 std::string GameObject::path() const {
   std::string out;

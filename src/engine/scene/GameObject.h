@@ -99,6 +99,9 @@ class GameObject : public Tracked {
   bool isDestroyPending() const { return destroyPending_; }
   // "/Canvas/PanelToast/GroupBack"
   std::string path() const;
+  // The scene the object's top-level object belongs to ("" before any scene was loaded,
+  // World::kPersistentSceneName once kept through scene changes).
+  const std::string& sceneName() const;
 
  private:
   friend class World;
@@ -114,6 +117,7 @@ class GameObject : public Tracked {
   bool active_ = true;
   bool destroyPending_ = false;
   bool persistent_ = false;  // survives scene changes (top-level objects only)
+  std::string scene_;        // top-level objects only
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -90,6 +90,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     ref.parent_ = parent;
     parent->children_.push_back(std::move(object));
   } else {
+    ref.scene_ = activeScene_;
     roots_.push_back(std::move(object));
   }
   return ref;
@@ -142,6 +143,15 @@ void World::dontDestroyOnLoad(GameObject& object) {
     object.setParent(nullptr, true);
   }
   object.persistent_ = true;
+  object.scene_ = kPersistentSceneName;
+}
+
+std::vector<GameObject*> World::sceneRoots(std::string_view scene) const {
+  std::vector<GameObject*> out;
+  for (const auto& root : roots_) {
+    if (root->scene_ == scene && !root->destroyPending_) out.push_back(root.get());
+  }
+  return out;
 }
 
 bool World::isPersistent(const GameObject& object) const {

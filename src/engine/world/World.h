@@ -70,6 +70,8 @@ class World {
   // Keeps a top-level object (moved to the top level if needed) through scene changes.
   void dontDestroyOnLoad(GameObject& object);
   bool isPersistent(const GameObject& object) const;
+  // The top-level objects of a scene, in order (kPersistentSceneName for the kept ones).
+  std::vector<GameObject*> sceneRoots(std::string_view scene) const;
 
   // --- scenes and templates
   SceneRegistry& scenes() { return scenes_; }

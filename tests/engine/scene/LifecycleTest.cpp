@@ -83,6 +83,21 @@ TEST(Lifecycle, DestroyIsDeferredToFrameEndAndRunsInReverse) {
   EXPECT_EQ(world.rootCount(), 0u);
 }
 
+TEST(Lifecycle, DestroyingOneComponentLeavesTheOthers) {
+  Journal j;
+  World world;
+  GameObject& o = world.createObject("O");
+  Probe& first = o.addComponent<Probe>(j);
+  o.addComponent<Probe>(j);
+  world.frame(test::kFrame);
+  j.clear();
+  world.destroy(first);
+  EXPECT_EQ(o.getComponents<Probe>().size(), 1u) << "a component being destroyed is not found";
+  world.frame(test::kFrame);
+  EXPECT_EQ(j, (Journal{"O.onDisable", "O.onDestroy"}));
+  EXPECT_EQ(o.componentCount(), 1u);
+}
+
 TEST(Lifecycle, DeactivationDisablesSubtreeAndInactiveObjectsWakeWhenActivated) {
   Journal j;
   World world;

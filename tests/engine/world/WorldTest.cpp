@@ -120,6 +120,7 @@ TEST_F(SceneTest, LoadRequestedInAHandlerHappensAtTheEndOfTheFrame) {
   world.frame(test::kFrame);
   ASSERT_NE(world.find("OneRoot"), nullptr);
   EXPECT_EQ(world.activeSceneName(), "One");
+  EXPECT_EQ(world.find("OneRoot")->sceneName(), "One");
   Probe* p = world.find("OneRoot")->getComponent<Probe>();
   bool stillThereAfterRequest = false;
   p->onUpdate = [&](Probe& self) {
@@ -150,6 +151,9 @@ TEST_F(SceneTest, PersistentObjectSurvivesAndLaterCopiesRemoveThemselves) {
   EXPECT_EQ(keepers, 1);
   EXPECT_EQ(world.find("Keeper"), first);
   EXPECT_TRUE(world.isPersistent(*first));
+  EXPECT_EQ(first->sceneName(), World::kPersistentSceneName);
+  EXPECT_EQ(world.sceneRoots("Two").size(), 0u) << "the second keeper removed itself";
+  EXPECT_EQ(world.sceneRoots(World::kPersistentSceneName), (std::vector<GameObject*>{first}));
 }
 
 TEST_F(SceneTest, UnknownSceneIsRefusedWithAnErrorAndNothingChanges) {
