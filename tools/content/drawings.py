@@ -1,5 +1,5 @@
 """Our own drawings of the animals the clip-art package lacks (panda, koala, platypus,
-clownfish, hedgehog, chick), in the round, friendly style of the UI art. Each is SVG text
+clownfish, hedgehog, chick, hamster, duckling), in the round, friendly style of the UI art. Each is SVG text
 for a 400 x 400 box."""
 import math
 
@@ -115,7 +115,39 @@ def chick():
               'L330 360 L345 400 Z" fill="#66BB6A"/>')
 
 
-DRAWINGS = {"panda": panda, "koala": koala, "platypus": platypus, "clownfish": clownfish,
+def hamster():
+    return (f'<ellipse cx="200" cy="250" rx="150" ry="120" fill="#F0A94E" {LINE}/>'
+            f'<ellipse cx="200" cy="290" rx="96" ry="76" fill="#FFF1DC"/>'
+            f'<circle cx="100" cy="112" r="36" fill="#F0A94E" {LINE}/><circle cx="300" cy="112" r="36" fill="#F0A94E" {LINE}/>'
+            f'<circle cx="100" cy="112" r="20" fill="#F7B6C8"/><circle cx="300" cy="112" r="20" fill="#F7B6C8"/>'
+            f'<ellipse cx="200" cy="180" rx="118" ry="90" fill="#F0A94E" {LINE}/>'
+            f'<ellipse cx="124" cy="214" rx="46" ry="36" fill="#FFF1DC"/><ellipse cx="276" cy="214" rx="46" ry="36" fill="#FFF1DC"/>'
+            f'<ellipse cx="200" cy="226" rx="40" ry="30" fill="#FFF1DC"/>'
+            + _eyes(154, 246, 170, 14)
+            + f'<ellipse cx="200" cy="206" rx="12" ry="8" fill="#E86A8A" stroke="{O}" stroke-width="3"/>'
+            f'<path d="M184 224 Q192 232 200 224 Q208 232 216 224" fill="none" stroke="{O}" stroke-width="4" stroke-linecap="round"/>'
+            + _cheeks(120, 280, 218)
+            + f'<ellipse cx="200" cy="276" rx="30" ry="38" fill="#C98A3A" {LINE}/>'
+            f'<path d="M186 262 Q200 252 214 262" fill="none" stroke="#A86A26" stroke-width="4"/>'
+            f'<ellipse cx="168" cy="276" rx="20" ry="14" fill="#FFD9B0" {LINE}/><ellipse cx="232" cy="276" rx="20" ry="14" fill="#FFD9B0" {LINE}/>'
+            f'<ellipse cx="140" cy="362" rx="32" ry="16" fill="#FFD9B0" {LINE}/><ellipse cx="260" cy="362" rx="32" ry="16" fill="#FFD9B0" {LINE}/>')
+
+
+def duckling():
+    return (f'<ellipse cx="200" cy="352" rx="180" ry="34" fill="#7FD0F5" {LINE}/>'
+            f'<path d="M60 352 q20 -10 40 0 t40 0 M250 356 q20 -10 40 0 t40 0" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>'
+            f'<path d="M60 270 Q60 190 170 196 L300 210 Q350 200 372 170 Q380 250 330 300 Q280 350 180 346 Q70 340 60 270 Z" '
+            f'fill="#FFE14D" {LINE}/>'
+            f'<path d="M180 250 Q240 230 290 262 Q250 300 196 290 Q170 280 180 250 Z" fill="#FFD21F" {LINE}/>'
+            f'<circle cx="128" cy="134" r="80" fill="#FFE14D" {LINE}/>'
+            f'<path d="M120 56 Q126 30 144 36 Q134 44 136 58 Z" fill="#FFE14D" stroke="{O}" stroke-width="4"/>'
+            + _eye(104, 120, 13) + _eye(160, 120, 13)
+            + f'<path d="M104 156 Q132 140 162 156 Q170 172 132 178 Q96 176 104 156 Z" fill="#FF9800" {LINE}/>'
+            f'<path d="M110 162 Q132 168 156 160" fill="none" stroke="{O}" stroke-width="3"/>'
+            + _cheeks(82, 184, 150))
+
+
+DRAWINGS = {"duckling": duckling, "hamster": hamster, "panda": panda, "koala": koala, "platypus": platypus, "clownfish": clownfish,
             "hedgehog": hedgehog, "chick": chick}
 
 

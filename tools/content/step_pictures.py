@@ -51,6 +51,33 @@ def _placement(scene, w, h):
     return x, y, sw, sh
 
 
+def _eyes(places, x, y, w, h):
+    """Friendly eyes on a coloured-in silhouette, at places given as fractions of its box."""
+    r = max(5.0, 0.028 * max(w, h))
+    return "".join(f'<circle cx="{x + fx * w:.1f}" cy="{y + fy * h:.1f}" r="{r:.1f}" fill="#FFFFFF"/>'
+                   f'<circle cx="{x + fx * w:.1f}" cy="{y + fy * h + r * 0.1:.1f}" r="{r * 0.62:.1f}" fill="{K.OUTLINE}"/>'
+                   f'<circle cx="{x + fx * w - r * 0.25:.1f}" cy="{y + fy * h - r * 0.2:.1f}" r="{r * 0.22:.1f}" fill="#FFFFFF"/>'
+                   for fx, fy in places)
+
+
+def animal_svg(source, sprite, x, y, w, h, uid="a"):
+    """The animal as a sticker in the box (x, y, w, h): (defs, body) to put in a picture. A
+    silhouette is coloured in, with its fur pattern and eyes; uid keeps its ids apart."""
+    image = (f'<image x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" preserveAspectRatio="none" '
+             f'xlink:href="{data_uri(sprite)}"')
+    if source[0] != "fill":
+        return "", f'<g filter="url(#sticker)">{image}/></g>'
+    colour, options = source[2], source[3] if len(source) > 3 else {}
+    pattern = PATTERNS.get(options.get("pattern"), "").replace('id="fur"', f'id="fur{uid}"')
+    defs = (f'<mask id="shape{uid}" maskUnits="userSpaceOnUse" x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}">'
+            f'{image} filter="url(#white)"/></mask>{pattern}' + K.linear_gradient(f"shade{uid}", "#FFFFFF", "#000000"))
+    box = f'x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}"'
+    fur = f'<rect {box} fill="url(#fur{uid})"/>' if pattern else ""
+    body = (f'<g filter="url(#sticker)"><g mask="url(#shape{uid})"><rect {box} fill="{colour}"/>{fur}'
+            f'<rect {box} fill="url(#shade{uid})" opacity="0.22"/></g>' + _eyes(options.get("eyes", []), x, y, w, h) + "</g>")
+    return defs, body
+
+
 def picture_svg(ctx, category, name, source, scene, sprite):
     w, h = size(ctx, sprite)
     x, y, sw, sh = _placement(scene, w, h)
@@ -62,21 +89,8 @@ def picture_svg(ctx, category, name, source, scene, sprite):
         if scene == "land":
             body += (f'<ellipse cx="{scenery.W / 2}" cy="{y + sh - 4:.1f}" rx="{sw * 0.42:.1f}" ry="18" '
                      'fill="#000000" opacity="0.16"/>')
-    uri = data_uri(sprite)
-    image = f'<image x="{x:.1f}" y="{y:.1f}" width="{sw:.1f}" height="{sh:.1f}" preserveAspectRatio="none" xlink:href="{uri}"'
-    if source[0] == "fill":
-        colour = source[2]
-        pattern = PATTERNS.get(source[3], "") if len(source) > 3 else ""
-        defs += (f'<mask id="shape" maskUnits="userSpaceOnUse" x="0" y="0" width="{scenery.W}" height="{scenery.H}">'
-                 f'{image} filter="url(#white)"/></mask>{pattern}'
-                 + K.linear_gradient("shade", "#FFFFFF", "#000000"))
-        fur = '<rect width="480" height="640" fill="url(#fur)"/>' if pattern else ""
-        animal = (f'<g filter="url(#sticker)"><g mask="url(#shape)"><rect width="480" height="640" fill="{colour}"/>{fur}'
-                  f'<rect x="{x:.1f}" y="{y:.1f}" width="{sw:.1f}" height="{sh:.1f}" fill="url(#shade)" opacity="0.22"/></g></g>')
-    else:
-        animal = f'<g filter="url(#sticker)">{image}/></g>'
-    return K.svg_document(scenery.W, scenery.H, body + animal, defs + STICKER)
-
+    animal_defs, animal = animal_svg(source, sprite, x, y, sw, sh)
+    return K.svg_document(scenery.W, scenery.H, body + animal, defs + animal_defs + STICKER)
 
 
 def make_thumb(ctx, picture, out):

@@ -10,26 +10,21 @@ import tempfile
 import catalogue as C
 import scenery
 import svgkit as K
-from imaging import STICKER, data_uri, jpeg, size
-from step_pictures import _sprite
+from imaging import STICKER, jpeg, size
+from step_pictures import _sprite, animal_svg
 
 W, H = 480, 800
 TEXT_FONT = 'font-family="DejaVu Sans" font-weight="bold"'
 
 
 def _animal(ctx, tmp, category, name, cx, bottom, height):
-    """An animal from the catalogue standing on (cx, bottom), height pixels tall, as a sticker."""
+    """An animal from the catalogue standing on (cx, bottom), height pixels tall: (body, defs)."""
     source = next(src for n, src, *_ in C.ANIMALS[category] if n == name)
     sprite = _sprite(ctx, source, tmp)
     w, h = size(ctx, sprite)
     width = w * height / h
-    if source[0] == "fill":
-        colour = source[2]
-        return (f'<g filter="url(#sticker)"><image x="{cx - width / 2:.1f}" y="{bottom - height:.1f}" width="{width:.1f}" '
-                f'height="{height}" xlink:href="{data_uri(sprite)}" filter="url(#tint{colour[1:]})"/></g>',
-                f'<filter id="tint{colour[1:]}"><feFlood flood-color="{colour}"/><feComposite in2="SourceAlpha" operator="in"/></filter>')
-    return (f'<g filter="url(#sticker)"><image x="{cx - width / 2:.1f}" y="{bottom - height:.1f}" width="{width:.1f}" '
-            f'height="{height}" xlink:href="{data_uri(sprite)}"/></g>', "")
+    defs, body = animal_svg(source, sprite, cx - width / 2, bottom - height, width, height, C.stem(name))
+    return body, defs
 
 
 def _jpeg_uri(path):
