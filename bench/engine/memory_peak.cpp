@@ -7,8 +7,6 @@
 
 #include <memory>
 
-#include "engine/audio/SilentAudioDevice.h"
-#include "engine/backend/HeadlessBackend.h"
 #include "startup_scene.h"
 
 namespace {
@@ -21,13 +19,9 @@ double peakRssMb() {
 
 void BM_PeakMemoryHeadlessRun(benchmark::State& state) {
   for (auto _ : state) {
-    auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths({bench::kAssets}));
-    engine::HeadlessBackend backend(fonts, std::make_unique<engine::SilentAudioDevice>());
-    backend.open({});
-    engine::WorldConfig config;
-    config.assetRoots = {bench::kAssets};
-    config.audio = &backend.audio();
-    engine::World world(config);
+    bench::HeadlessWorld run;
+    engine::World& world = run.world;
+    engine::HeadlessBackend& backend = run.backend;
     bench::buildStartupScene(world);
     for (int f = 0; f < 300; ++f) {
       world.pushInput({f == 0 ? engine::InputKind::PointerDown : engine::InputKind::PointerMove,

@@ -7,29 +7,19 @@
 
 #include <memory>
 
-#include "engine/audio/SilentAudioDevice.h"
-#include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/backend/SoftwareFrame.h"
 #include "startup_scene.h"
 
 namespace {
 
-std::vector<std::string> roots() { return {bench::kAssets}; }
-
 void BM_StartupHeadless(benchmark::State& state) {
   for (auto _ : state) {
-    auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(roots()));
-    engine::HeadlessBackend backend(fonts, std::make_unique<engine::SilentAudioDevice>());
-    backend.open({});
-    engine::WorldConfig config;
-    config.assetRoots = {bench::kAssets};
-    config.audio = &backend.audio();
-    engine::World world(config);
-    bench::buildStartupScene(world);
-    const engine::DrawList& frame = world.frame(1.0f / 30.0f);
-    backend.render(frame);
-    engine::SoftwareFrame drawn(480, 800, fonts);  // what a first screenshot costs, minus the PNG
+    bench::HeadlessWorld run;
+    bench::buildStartupScene(run.world);
+    const engine::DrawList& frame = run.world.frame(1.0f / 30.0f);
+    run.backend.render(frame);
+    engine::SoftwareFrame drawn(480, 800, run.fonts);  // what a first screenshot costs, minus the PNG
     drawn.draw(frame);
     benchmark::DoNotOptimize(drawn.pixel(240, 400));
   }
@@ -40,16 +30,13 @@ BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_StartupWindow(benchmark::State& state) {
   std::string driver = "?";
   for (auto _ : state) {
-    auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(roots()));
+    auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths({bench::kAssets}));
     engine::SdlBackend backend(fonts);
     if (!backend.open({})) {
       state.SkipWithError("no window could be opened");
       break;
     }
-    engine::WorldConfig config;
-    config.assetRoots = {bench::kAssets};
-    config.audio = &backend.audio();
-    engine::World world(config);
+    engine::World world(bench::benchWorldConfig(backend.audio()));
     bench::buildStartupScene(world);
     backend.render(world.frame(1.0f / 30.0f));
     if (const char* name = SDL_GetCurrentVideoDriver()) driver = name;

@@ -1,9 +1,13 @@
-// The scene the start-up and memory benchmarks build: a canvas with 20 pictures in a grid
-// and 10 texts, half of them Chinese, from the source tree's assets.
+// What the start-up and memory benchmarks build: the headless backend and a world with its
+// fonts, and a scene of a canvas with 20 pictures in a grid and 10 texts, half of them
+// Chinese, from the source tree's assets.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,5 +33,22 @@ inline void buildStartupScene(engine::World& world) {
     o.addComponent<engine::ui::Text>((i % 2 ? "Animal Swap " : "動物拼圖 ") + std::to_string(i), 24);
   }
 }
+
+inline engine::WorldConfig benchWorldConfig(engine::AudioDevice& audio) {
+  engine::WorldConfig config;
+  config.dataFolder = std::filesystem::temp_directory_path() / "animal-swap-bench";
+  config.storeFileName.clear();  // preferences in memory
+  config.assetRoots = {kAssets};
+  config.audio = &audio;
+  return config;
+}
+
+// Everything a headless run has before its first frame; members are made in this order.
+struct HeadlessWorld {
+  std::shared_ptr<engine::FontSet> fonts =
+      std::make_shared<engine::FontSet>(engine::defaultFontPaths({kAssets}));
+  engine::HeadlessBackend backend{fonts, std::make_unique<engine::SilentAudioDevice>()};
+  engine::World world{benchWorldConfig(backend.audio())};
+};
 
 }  // namespace bench
