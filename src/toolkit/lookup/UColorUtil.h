@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "library/math/CRandomUtil.h"
 
 namespace Assets::Scripts::UUtility {
 
@@ -31,6 +32,13 @@ class UColorUtil {
   static engine::Color getNewColor(engine::Color pOldColor, float pAlpha) {
     pOldColor.a = pAlpha;
     return pOldColor;
+  }
+  // Red, green, blue drawn in that order from the shared generator, each in [0, 1); alpha 1.
+  static engine::Color getRandomColor() {
+    const float r = CUtility::CRandomUtil::getFloat(0.0f, 1.0f);
+    const float g = CUtility::CRandomUtil::getFloat(0.0f, 1.0f);
+    const float b = CUtility::CRandomUtil::getFloat(0.0f, 1.0f);
+    return {r, g, b, 1.0f};
   }
 };
 

@@ -122,6 +122,14 @@ TEST(SceneUtil, ColourChangesTouchOnlyTheirChannels) {
   EXPECT_FLOAT_EQ(sprite.color().g, 0.0f);
   EXPECT_FLOAT_EQ(sprite.color().a, 0.25f);
   UColorUtil::setAlpha(static_cast<engine::ui::Graphic*>(nullptr), 1.0f);  // ignored, no crash
+
+  Assets::Scripts::CUtility::CRandomUtil::setSeed(7);
+  const engine::Color random = UColorUtil::getRandomColor();
+  Assets::Scripts::CUtility::CRandomUtil::setSeed(7);
+  EXPECT_FLOAT_EQ(random.r, Assets::Scripts::CUtility::CRandomUtil::getFloat(0, 1)) << "red is drawn first";
+  EXPECT_FLOAT_EQ(random.g, Assets::Scripts::CUtility::CRandomUtil::getFloat(0, 1));
+  EXPECT_FLOAT_EQ(random.b, Assets::Scripts::CUtility::CRandomUtil::getFloat(0, 1));
+  EXPECT_FLOAT_EQ(random.a, 1.0f);
 }
 
 TEST(SceneUtil, TabletByScreenDiagonal) {

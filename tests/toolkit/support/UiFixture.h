@@ -3,8 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/world/World.h"
@@ -12,6 +15,20 @@
 namespace toolkit::test {
 
 inline constexpr float kFrame = 1.0f / 30.0f;
+
+// Distinct pictures for animation tests, told apart by name ("F0", "F1", ...).
+inline std::vector<std::shared_ptr<const engine::Sprite>> sprites(int count, const std::string& prefix = "F") {
+  std::vector<std::shared_ptr<const engine::Sprite>> out;
+  for (int i = 0; i < count; ++i) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->name = prefix + std::to_string(i);
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+inline std::string nameOf(const std::shared_ptr<const engine::Sprite>& sprite) {
+  return sprite ? sprite->name : "none";
+}
 
 class UiWorld {
  public:
