@@ -30,7 +30,7 @@ void CMml2HashReader::loadFromString(std::string_view pMml2_String) {
 }
 
 const std::string* CMml2HashReader::find(std::string_view pKey) const {
-  auto found = mHashMap.find(std::string(pKey));
+  auto found = mHashMap.find(pKey);
   return found == mHashMap.end() ? nullptr : &found->second;
 }
 

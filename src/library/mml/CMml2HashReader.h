@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +42,19 @@ class CMml2HashReader {
   // CConvert::stringToDate of the value; the zero date when absent or not a date.
   virtual CDateTime getDate(std::string_view pKey) const;
 
-  const std::unordered_map<std::string, std::string>& map() const { return mHashMap; }
+  // Keys are looked up without copying them.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view pKey) const { return std::hash<std::string_view>{}(pKey); }
+  };
+  using Map = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
- private:
+  const Map& map() const { return mHashMap; }
+  // The value of pKey without a copy, null when the key is absent.
   const std::string* find(std::string_view pKey) const;
 
-  std::unordered_map<std::string, std::string> mHashMap;
+ private:
+  Map mHashMap;
 };
 
 }  // namespace Assets::Scripts::CUtility

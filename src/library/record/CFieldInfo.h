@@ -53,7 +53,8 @@ class CFieldInfo {
 
   const std::string& name() const { return mName; }
   CFieldKind kind() const { return mKind; }
-  // The declared type's name without namespaces ("int32_t", "string", "vector<int>").
+  // The declared type's name without namespaces ("int", "vector<int>"); for a child
+  // field the pointed-to type's ("TblPuzzleData").
   const std::string& typeName() const { return mTypeName; }
   // The declared type; for child fields the pointed-to record or list type.
   std::type_index declaredType() const { return mDeclaredType; }

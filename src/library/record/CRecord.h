@@ -273,8 +273,8 @@ CFieldInfo CRecordBuilder<T>::field(std::string_view pName) {
   if constexpr (sizeof(OwnPointer) == sizeof(std::ptrdiff_t)) {
     offset = std::bit_cast<std::ptrdiff_t>(static_cast<OwnPointer>(MemberPtr));
   }
-  return CFieldInfo(pName, kind, CTypeName::simple<M>(), std::type_index(typeid(Declared)), access,
-                    enumNames, offset);
+  return CFieldInfo(pName, kind, CTypeName::simple<Declared>(), std::type_index(typeid(Declared)),
+                    access, enumNames, offset);
 }
 
 template <class T>
