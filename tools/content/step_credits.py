@@ -10,27 +10,29 @@ HEAD = """# Credits
 Every file under `assets/` is listed here with where it comes from and its licence. Files
 made by our own tools are ours, released with the game. `tools/content/build.sh` regenerates
 this file together with the content (see docs/content.md); do not edit it by hand.
-
-Files written for this game:
-
-| File | Source | Licence | Made by |
-|---|---|---|---|
-| `db/dbPuzzle.schema.sql` | written for this game | ours, as the game | hand-written |
-| `Language/` | the game's texts, written for this game | ours, as the game | hand-written |
 """
+
+# Files made outside the pipeline: (file, or a folder ending in "/" for all files below it,
+# source, licence, made by). Add a row here for a new one and run `build.sh credits`.
+WRITTEN_FOR_THE_GAME = [
+    ("db/dbPuzzle.schema.sql", "written for this game", "ours, as the game", "hand-written"),
+    ("Language/", "the game's texts, written for this game", "ours, as the game", "hand-written"),
+]
+
+
+def _table(title, rows):
+    lines = [f"\n## {title}\n\n| File | Source | Licence | Made by |\n|---|---|---|---|\n"]
+    lines += [f"| `{file}` | {source} | {licence} | {tool} |\n" for file, source, licence, tool in rows]
+    return "".join(lines)
 
 
 def run(ctx):
-    lines = [HEAD]
+    parts = [HEAD, _table("Files written for this game", WRITTEN_FOR_THE_GAME)]
     for step in build.STEPS:
         module = importlib.import_module(f"step_{step}")
-        if not hasattr(module, "credits"):
-            continue
-        title, rows = module.credits(ctx)
-        if not rows:
-            continue
-        lines.append(f"\n## {title}\n\n| File | Source | Licence | Made by |\n|---|---|---|---|\n")
-        for file, source, licence, tool in rows:
-            lines.append(f"| `{file}` | {source} | {licence} | {tool} |\n")
+        if hasattr(module, "credits"):
+            title, rows = module.credits(ctx)
+            if rows:
+                parts.append(_table(title, rows))
     with open(os.path.join(ctx.assets, "CREDITS.md"), "w", encoding="utf-8") as out:
-        out.write("".join(lines))
+        out.write("".join(parts))
