@@ -126,6 +126,13 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 
 void GameObject::destroy() { world_->destroy(*this); }
 
+bool GameObject::isBeingDestroyed() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (o->destroyPending_) return true;
+  }
+  return false;
+}
+
 const std::string& GameObject::sceneName() const {
   const GameObject* top = this;
   while (top->parent_) top = top->parent_;

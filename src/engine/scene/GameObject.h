@@ -97,6 +97,8 @@ class GameObject : public Tracked {
   // Destroyed at the end of the frame (or of the next frame, when called outside one).
   void destroy();
   bool isDestroyPending() const { return destroyPending_; }
+  // This object or one of its parents is waiting to be destroyed.
+  bool isBeingDestroyed() const;
   // "/Canvas/PanelToast/GroupBack"
   std::string path() const;
   // The scene the object's top-level object belongs to ("" before any scene was loaded,

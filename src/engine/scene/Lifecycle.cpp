@@ -63,13 +63,16 @@ void Lifecycle::resume() {
 }
 
 void Lifecycle::wake(Component& c) {
-  if (c.destroyPending_ || !c.gameObject().activeInHierarchy()) return;
+  // An object destroyed by an earlier component's awake (a second singleton) wakes no further.
+  if (c.destroyPending_ || c.gameObject().isBeingDestroyed() || !c.gameObject().activeInHierarchy())
+    return;
   if (!c.awoken_) {
     c.awoken_ = true;
     guarded(c, "awake", [&] { c.awake(); });
   }
   // awake may have disabled or deactivated it.
-  if (c.enabled_ && !c.enabledCalled_ && !c.destroyPending_ && c.gameObject().activeInHierarchy()) {
+  if (c.enabled_ && !c.enabledCalled_ && !c.destroyPending_ && !c.gameObject().isBeingDestroyed() &&
+      c.gameObject().activeInHierarchy()) {
     c.enabledCalled_ = true;
     guarded(c, "onEnable", [&] { c.onEnable(); });
   }

@@ -240,6 +240,7 @@ void World::applySceneLoad() {
   activeScene_ = name;
   eventSystem_.setSelected(nullptr);
   build([&] { (*builder)(*this); });
+  applyDestroys();  // copies that removed themselves while waking are gone before the first draw
 }
 
 void World::layoutCanvases() {

@@ -99,6 +99,7 @@ class SceneTest : public ::testing::Test {
     world.scenes().add("Two", [this](World& w) {
       GameObject& keeper = w.createObject("Keeper");
       Probe& p = keeper.addComponent<Probe>(journal);
+      keeper.addChild("Music").addComponent<Probe>(journal);
       p.onAwake = [this](Probe& self) {
         // A second keeper removes itself; the first survives scene changes.
         if (keeper_) {
@@ -132,8 +133,8 @@ TEST_F(SceneTest, LoadRequestedInAHandlerHappensAtTheEndOfTheFrame) {
   EXPECT_TRUE(stillThereAfterRequest);
   EXPECT_EQ(world.find("OneRoot"), nullptr);
   EXPECT_NE(world.find("Keeper"), nullptr);
-  EXPECT_EQ(journal,
-            (Journal{"OneRoot.onDisable", "OneRoot.onDestroy", "Keeper.awake", "Keeper.onEnable"}));
+  EXPECT_EQ(journal, (Journal{"OneRoot.onDisable", "OneRoot.onDestroy", "Keeper.awake",
+                              "Keeper.onEnable", "Music.awake", "Music.onEnable"}));
 }
 
 TEST_F(SceneTest, PersistentObjectSurvivesAndLaterCopiesRemoveThemselves) {
@@ -143,9 +144,12 @@ TEST_F(SceneTest, PersistentObjectSurvivesAndLaterCopiesRemoveThemselves) {
   ASSERT_NE(first, nullptr);
   world.loadScene("One");
   world.frame(test::kFrame);
+  journal.clear();
   world.loadScene("Two");
   world.frame(test::kFrame);
-  world.frame(test::kFrame);
+  EXPECT_EQ(journal,
+            (Journal{"OneRoot.onDisable", "OneRoot.onDestroy", "Keeper.awake", "Keeper.onDestroy"}))
+      << "the copy's children never wake, and it is gone before the first frame of the scene";
   int keepers = 0;
   for (std::size_t i = 0; i < world.rootCount(); ++i) keepers += world.root(i)->name() == "Keeper";
   EXPECT_EQ(keepers, 1);
