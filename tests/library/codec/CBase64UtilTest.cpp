@@ -117,3 +117,20 @@ TEST(CBase64Util, DecodedBytesThatAreNotUtf8BecomeReplacementCharacters) {
             "a\xEF\xBF\xBD"
             "b\xEF\xBF\xBD");
 }
+
+TEST(CBase64Util, RandomTextsDecodeOrFailCleanly) {
+  std::mt19937 rng(5);
+  const std::string alphabet = "ABCxyz019+/-_= \r\n\xff\x80";
+  CLogCapture capture;
+  for (int i = 0; i < 3000; ++i) {
+    std::string t;
+    for (int k = static_cast<int>(rng() % 12); k > 0; --k) t += alphabet[rng() % alphabet.size()];
+    const bool webSafe = rng() % 2 == 0;
+    const auto bytes = CBase64Util::_decodeFromBase64(t, webSafe);
+    const auto text = CBase64Util::decodeFromBase64(std::nullopt, t, webSafe);
+    ASSERT_TRUE(text);
+    const std::string expected =
+        bytes ? CUtf8::sanitize(std::string(bytes->begin(), bytes->end())) : std::string();
+    EXPECT_EQ(*text, expected) << testing::PrintToString(t);
+  }
+}

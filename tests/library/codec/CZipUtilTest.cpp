@@ -113,3 +113,20 @@ TEST(CZipUtil, Base64WrappedGarbageGivesEmptyTextWithOneWarning) {
     EXPECT_THAT(capture.out(), SizeIs(1)) << bad;
   }
 }
+
+TEST(CZipUtil, RandomDamageNeverReadsOutOfBounds) {
+  // Under the sanitizers this is the check: any prefix or byte damage of a real stream
+  // either decodes to the original or fails cleanly.
+  const CBytes raw = sampleText(3000);
+  const CBytes good = CZipUtil::compress(raw);
+  std::mt19937 rng(12);
+  CLogCapture capture;
+  for (int i = 0; i < 400; ++i) {
+    CBytes bad(good.begin(), good.begin() + static_cast<long>(rng() % (good.size() + 1)));
+    if (!bad.empty() && rng() % 2) bad[rng() % bad.size()] = static_cast<std::uint8_t>(rng());
+    const auto out = CZipUtil::uncompress(bad);
+    if (out) {
+      EXPECT_EQ(*out, raw);
+    }
+  }
+}

@@ -11,8 +11,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 
 #include "library/convert/CCulture.h"
+#include "library/convert/CDateTimeText.h"
+#include "library/convert/CNumberText.h"
 #include "library/log/CLog.h"
 #include "library/value/CClock.h"
 
@@ -350,4 +353,66 @@ TEST(CConvertTimeSpan, ShowsMinutesSecondsAndMilliseconds) {
   EXPECT_EQ(CConvert::timeSpanToString(CTimeSpan(0, 0, 61, 5)), "01:05");
   EXPECT_EQ(CConvert::timeSpanToMsString(CTimeSpan(0, 0, 0, 5, 7)), "00:05.007");
   EXPECT_EQ(CConvert::timeSpanToMsString(-CTimeSpan(0, 0, 1, 2, 30)), "01:02.030");
+}
+
+TEST(CConvertHostileText, RandomTextsGiveTheDefaultOrAConsistentValue) {
+  // Texts built from number-ish pieces, blanks, stray UTF-8 bytes and NULs: every conversion
+  // must return (under the sanitizers: without a bad read), and what it accepts must agree.
+  const std::string pieces[] = {"0",
+                                "7",
+                                "9",
+                                "-",
+                                "+",
+                                ".",
+                                ",",
+                                "e",
+                                "E",
+                                " ",
+                                "\t",
+                                "\n",
+                                ":",
+                                "2021-03-04",
+                                "05:06:07",
+                                ".089",
+                                "\xff",
+                                "\xc3",
+                                "\xe2\x88\x92",
+                                std::string(1, '\0'),
+                                "Infinity",
+                                "true",
+                                "1"};
+  std::mt19937 rng(99);
+  CLogCapture capture;  // keeps the many error lines off the test output
+  for (int i = 0; i < 5000; ++i) {
+    std::string t;
+    const int n = static_cast<int>(rng() % 7);
+    for (int k = 0; k < n; ++k) t += pieces[rng() % std::size(pieces)];
+    const CValue v = t;
+    const std::int32_t asInt = CConvert::toInt(v, 77);
+    if (asInt != 77) {
+      EXPECT_EQ(CConvert::toLong(v, 78), asInt) << testing::PrintToString(t);
+    }
+    const double asDouble = CConvert::toDouble(v, 77.0f);
+    if (asDouble != 77.0 && std::isfinite(asDouble)) {
+      EXPECT_EQ(CConvert::toDouble(CConvert::toString(asDouble)), asDouble)
+          << testing::PrintToString(t);
+    }
+    CConvert::toShort(v);
+    CConvert::toSByte(v);
+    CConvert::toByte(v);
+    CConvert::toFloat(v);
+    CConvert::objectToBool(v);
+    CConvert::stringToBool(t);
+    const CDateTime d = CConvert::stringToDate(t);
+    if (!d.isZero()) {
+      const std::string_view trimmed = CNumberText::trim(t);
+      const std::string time = CDateTimeText::format(d, "HH:mm:ss");
+      const bool known = trimmed == CConvert::toDateTimeMsString(d) ||
+                         trimmed == CConvert::toDateTimeString(d) ||
+                         trimmed == CConvert::toDateOnlyString(d) || trimmed == time ||
+                         trimmed == time + CDateTimeText::format(d, ".fff");
+      EXPECT_TRUE(known) << testing::PrintToString(t);
+    }
+    capture.clear();
+  }
 }
