@@ -2,14 +2,12 @@
 #include "engine/backend/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/backend/BackendLog.h"
-#include "engine/backend/TextLayout.h"
 
 namespace engine {
 
@@ -17,36 +15,11 @@ namespace {
 
 constexpr int kMaxImageSide = 16384;
 constexpr std::uint64_t kSweepEveryFrames = 60;
-constexpr std::uint64_t kTextIdleFrames = 120;
-constexpr std::size_t kTextCacheSoftLimit = 64;
 constexpr std::uint64_t kAnonymousImageBit = 1ull << 63;
-constexpr float kMinTextScale = 0.25f;
-constexpr float kMaxTextScale = 8.0f;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-
-int columnOf(TextAlign a) {
-  switch (a) {
-    case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return 0;
-    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: return 1;
-    default: return 2;
-  }
-}
-
-int rowOf(TextAlign a) {
-  switch (a) {
-    case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 0;
-    case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight: return 1;
-    default: return 2;
-  }
-}
-
-// Offset of something `inner` wide inside `outer` for column 0 (start), 1 (centre), 2 (end).
-float alignOffset(int column, float outer, float inner) {
-  return column == 0 ? 0.0f : column == 1 ? (outer - inner) / 2.0f : outer - inner;
-}
 
 bool usableImage(const Image& image) {
   return image.width > 0 && image.height > 0 && image.width <= kMaxImageSide &&
@@ -57,13 +30,10 @@ bool usableImage(const Image& image) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
-    : mRenderer(renderer), mFonts(std::move(fonts)) {}
+    : mRenderer(renderer), mText(renderer, std::move(fonts)) {}
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, entry] : mImages) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-  }
-  for (auto& [key, entry] : mTexts) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   }
 }
@@ -82,7 +52,7 @@ void SdlRenderer::draw(const DrawList& frame) {
           if (it.color.a <= 0.0f) return;
           if constexpr (std::is_same_v<T, DrawSprite>) drawSprite(it);
           if constexpr (std::is_same_v<T, DrawRect>) drawRect(it);
-          if constexpr (std::is_same_v<T, DrawText>) drawText(it);
+          if constexpr (std::is_same_v<T, DrawText>) mText.draw(it, mFrame);
         },
         item);
   }
@@ -170,82 +140,6 @@ void SdlRenderer::drawRect(const DrawRect& item) {
   SDL_RenderGeometry(mRenderer, nullptr, v, 4, indices, 6);
 }
 
-void SdlRenderer::drawText(const DrawText& item) {
-  if (item.utf8.empty() || !mFonts || !mFonts->usable()) return;
-  // glyphs are made at the size they show on screen, so a big window gets sharp text, not
-  // a stretched small one
-  float sx = 1.0f;
-  float sy = 1.0f;
-  SDL_RenderGetScale(mRenderer, &sx, &sy);
-  const float scale = std::clamp(std::min(sx, sy), kMinTextScale, kMaxTextScale);
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(item.fontSize * scale)));
-  const int column = columnOf(item.align);
-  const int wrap = std::max(0, static_cast<int>(std::lround(item.box.w * scale)));
-  const TextEntry& entry = textTexture({item.utf8, pixelSize, wrap, column});
-  if (!entry.texture) return;
-  const SDL_Color c = toSdl(item.color);
-  SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(entry.texture, c.a);
-  const float w = static_cast<float>(entry.width) / scale;
-  const float h = static_cast<float>(entry.height) / scale;
-  const float x = item.box.x + alignOffset(column, item.box.w, w);
-  const float y = item.box.y + alignOffset(rowOf(item.align), item.box.h, h);
-  // whole screen pixels keep glyphs sharp
-  const SDL_FRect dst{std::round(x * scale) / scale, std::round(y * scale) / scale, w, h};
-  SDL_RenderCopyF(mRenderer, entry.texture, nullptr, &dst);
-}
-
-const SdlRenderer::TextEntry& SdlRenderer::textTexture(const TextKey& key) {
-  auto it = mTexts.find(key);
-  if (it == mTexts.end()) {
-    TextEntry entry;
-    entry.texture = renderBlock(key, entry.width, entry.height);
-    it = mTexts.emplace(key, entry).first;
-  }
-  it->second.lastUsed = mFrame;
-  return it->second;
-}
-
-SDL_Texture* SdlRenderer::renderBlock(const TextKey& key, int& width, int& height) {
-  FontSet& fonts = *mFonts;
-  const std::vector<TextLine> lines = layoutText(fonts, key.utf8, key.pixelSize, key.wrapWidth);
-  unsigned faces = 0;
-  for (const TextRun& run : fonts.runs(key.utf8, key.pixelSize)) faces |= 1u << run.face;
-  const int lineSkip = fonts.lineSkip(key.pixelSize, faces);
-  const int ascent = fonts.ascent(key.pixelSize, faces);
-  width = 1;
-  for (const TextLine& line : lines) width = std::max(width, line.width);
-  height = lineSkip * static_cast<int>(lines.size());
-  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!block) return nullptr;
-  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
-  const SDL_Color white{255, 255, 255, 255};
-  int y = 0;
-  for (const TextLine& line : lines) {
-    int x = static_cast<int>(alignOffset(key.column, static_cast<float>(width), static_cast<float>(line.width)));
-    for (const TextRun& run : fonts.runs(line.utf8, key.pixelSize)) {
-      TTF_Font* font = fonts.font(run.face, key.pixelSize);
-      if (!font) continue;
-      int advance = 0;
-      int unused = 0;
-      TTF_SizeUTF8(font, run.utf8.c_str(), &advance, &unused);
-      if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), white)) {
-        // copied, not blended: the block starts transparent and runs do not overlap
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-        SDL_Rect at{x, y + ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs, nullptr, block, &at);
-        SDL_FreeSurface(glyphs);
-      }
-      x += advance;
-    }
-    y += lineSkip;
-  }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, block);
-  SDL_FreeSurface(block);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
-}
-
 void SdlRenderer::sweep() {
   for (auto it = mImages.begin(); it != mImages.end();) {
     if (it->second.image.expired()) {
@@ -255,15 +149,7 @@ void SdlRenderer::sweep() {
       ++it;
     }
   }
-  if (mTexts.size() <= kTextCacheSoftLimit) return;
-  for (auto it = mTexts.begin(); it != mTexts.end();) {
-    if (mFrame - it->second.lastUsed > kTextIdleFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = mTexts.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  mText.sweep(mFrame);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 namespace {
 
@@ -201,12 +203,39 @@ TEST(SdlRendererCacheTest, TexturesGoWithTheirImagesAndIdleTexts) {
       texts.items.push_back(DrawText{std::to_string(i), {0, 0, 50, 50}, 10, TextAlign::UpperLeft, {}});
     }
     renderer.draw(texts);
-    EXPECT_EQ(renderer.cachedTexts(), 100u);
+    EXPECT_EQ(renderer.text().cachedLines(), 100u);
     list.items.clear();
     image.reset();
     for (int i = 0; i < 200; ++i) renderer.draw(list);
     EXPECT_EQ(renderer.cachedImages(), 0u);
-    EXPECT_EQ(renderer.cachedTexts(), 0u);
+    EXPECT_EQ(renderer.text().cachedLines(), 0u);
+    EXPECT_EQ(renderer.text().cachedLayouts(), 0u);
+    EXPECT_EQ(renderer.text().cachedPixels(), 0u);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
+TEST(SdlRendererCacheTest, TypedTextStaysWithinTheBudgetAndRunawayTextIsRefused) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    SdlRenderer renderer(sdl, std::make_shared<FontSet>(defaultFontPaths({ANIMAL_SWAP_SOURCE_DIR "/assets"})));
+    std::string story;
+    for (int i = 0; i < 40; ++i) story += "Once upon a time the animals swapped places. ";
+    DrawList list;
+    list.items.push_back(DrawText{"", {0, 0, 480, 800}, 24, TextAlign::UpperLeft, {}});
+    for (std::size_t n = 1; n <= story.size(); n += 3) {  // typed three letters a frame
+      std::get<DrawText>(list.items[0]).utf8 = story.substr(0, n);
+      renderer.draw(list);
+      ASSERT_LE(renderer.text().cachedPixels(), std::size_t{4} << 20) << n;
+    }
+    LogCapture log;
+    DrawList runaway;
+    runaway.items.push_back(DrawText{std::string(3000, 'W'), {0, 0, 0, 0}, 200, TextAlign::UpperLeft, {}});
+    renderer.draw(runaway);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "too large"));
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
