@@ -146,4 +146,17 @@ TEST_F(ProgramRunTest, BadInputStopsWithExitCodeTwo) {
   }
 }
 
+TEST_F(ProgramRunTest, ExamplesKeepARecordAcrossRunsAndTranslateIntoJapanese) {
+  const std::string press = "tap /Canvas/ButtonPress\n";
+  ASSERT_EQ(run("--headless --scene ExamplePreferences", press + press).exitCode, 0);
+  const ProgramResult second = run("--headless --scene ExamplePreferences", press + "dump\n");
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_NE(second.out.find("Pressed 3 times"), std::string::npos) << second.out;
+
+  const ProgramResult language =
+      run("--headless --scene ExampleLanguage", "tap /Canvas/Button日本語\ndump\n");
+  ASSERT_EQ(language.exitCode, 0) << language.err;
+  EXPECT_NE(language.out.find("スタート"), std::string::npos) << language.out;
+}
+
 }  // namespace
