@@ -15,6 +15,8 @@ class CMml2HashWriter {
   virtual void addKeyValue(std::string_view pKey, std::string_view pValue);
   virtual std::string getMml2String() const { return mStringBuilder; }
 
+  // Appends raw text (the block separators of the container formats).
+  void append(std::string_view pText) { mStringBuilder.append(pText); }
   // The text written so far, without a copy.
   const std::string& text() const { return mStringBuilder; }
 

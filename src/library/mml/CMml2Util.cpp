@@ -1,8 +1,6 @@
 // The Mml2 object serializer (see CMml2Util.h).
 #include "library/mml/CMml2Util.h"
 
-#include <fstream>
-
 #include "library/convert/CConvert.h"
 #include "library/log/CLog.h"
 #include "library/mml/CMmlText.h"
@@ -124,14 +122,7 @@ bool CMml2Util::toMml2SaveToFile(const CRecordObject& pObject, const std::string
                                  bool pIsEconomicSave) {
   const std::optional<std::string> text = toMml2(pObject, pIsEconomicSave);
   if (!text) return false;
-  std::ofstream file(pFilePath, std::ios::binary | std::ios::trunc);
-  file << *text;
-  file.close();
-  if (!file) {
-    CLog::e("[Error] CMml2Util.toMml2SaveToFile... cannot write " + pFilePath);
-    return false;
-  }
-  return true;
+  return CMmlText::saveToFile(pFilePath, *text, "CMml2Util.toMml2SaveToFile");
 }
 
 bool CMml2Util::reflect(const CMml2HashReader& pReader, const CRecordObject& pObject,

@@ -1,6 +1,10 @@
 // Text helpers of the Mml formats (see CMmlText.h).
 #include "library/mml/CMmlText.h"
 
+#include <fstream>
+
+#include "library/log/CLog.h"
+
 namespace Assets::Scripts::CUtility {
 
 std::string CMmlText::removeLineBreaks(std::string_view pText) {
@@ -13,6 +17,18 @@ std::string CMmlText::removeLineBreaks(std::string_view pText) {
     text += c;
   }
   return text;
+}
+
+bool CMmlText::saveToFile(const std::string& pFilePath, std::string_view pText,
+                          std::string_view pOperation) {
+  std::ofstream file(pFilePath, std::ios::binary | std::ios::trunc);
+  file << pText;
+  file.close();
+  if (!file) {
+    CLog::e("[Error] " + std::string(pOperation) + "... cannot write " + pFilePath);
+    return false;
+  }
+  return true;
 }
 
 std::string CMmlText::replaceAll(std::string_view pText, std::string_view pFrom,

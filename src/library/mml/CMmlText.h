@@ -1,5 +1,5 @@
 // Text helpers shared by the Mml readers and writers: line-break removal, splitting at a
-// separator with empty pieces dropped, and replacing every occurrence of a text.
+// separator with empty pieces dropped, replacing every occurrence of a text, saving a text.
 #pragma once
 
 #include <string>
@@ -25,6 +25,11 @@ class CMmlText {
       start = end + pSeparator.size();
     }
   }
+
+  // Writes pText to the file, replacing its content; false, with an error line naming
+  // pOperation, when the file cannot be written.
+  static bool saveToFile(const std::string& pFilePath, std::string_view pText,
+                         std::string_view pOperation);
 
   // pText with every occurrence of pFrom (left to right, not overlapping) replaced by pTo.
   static std::string replaceAll(std::string_view pText, std::string_view pFrom,
