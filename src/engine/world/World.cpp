@@ -61,10 +61,18 @@ World::World(WorldConfig config)
 }
 
 World::~World() {
-  // Behaviours see a normal end: onDisable and onDestroy, children before nothing is left.
-  for (auto& root : roots_) {
-    root->destroyPending_ = true;
-    lifecycle_.tearDown(*root);
+  // Behaviours see a normal end: onDisable and onDestroy. Hooks may make new objects; those
+  // are torn down in a further round. Nothing is freed until a round's hooks have all run.
+  for (int round = 0; round < 8 && !roots_.empty(); ++round) {
+    std::vector<GameObject*> batch;
+    for (auto& root : roots_) batch.push_back(root.get());
+    for (GameObject* o : batch) {
+      o->destroyPending_ = true;
+      lifecycle_.tearDown(*o);
+    }
+    std::erase_if(roots_, [&](const auto& r) {
+      return std::find(batch.begin(), batch.end(), r.get()) != batch.end();
+    });
   }
   roots_.clear();
   tweens_.killAll();
@@ -277,6 +285,10 @@ void World::dispatchInput() {
 }
 
 const DrawList& World::frame(float dt) {
+  if (inFrame_) {
+    Log::error("World::frame called from inside a frame; ignored");
+    return drawList_;
+  }
   inFrame_ = true;
   time_.advance(dt);
   applySceneLoad();  // one requested between frames

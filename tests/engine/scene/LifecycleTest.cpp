@@ -177,15 +177,29 @@ TEST(Lifecycle, ThrowingHookIsLoggedAndOthersStillRun) {
   EXPECT_EQ(std::count(j.begin(), j.end(), "Good.update"), 1);
 }
 
-TEST(Lifecycle, WorldTeardownDestroysEverything) {
+TEST(Lifecycle, WorldTeardownDestroysEverythingAlsoWhatTeardownMakes) {
   Journal j;
   {
     World world;
-    world.createObject("A").addComponent<Probe>(j);
+    Probe& a = world.createObject("A").addComponent<Probe>(j);
+    for (int i = 0; i < 20; ++i) world.createObject("Filler " + std::to_string(i));
+    a.onDestroyed = [&](Probe& self) { self.world().createObject("Late").addComponent<Probe>(j); };
     world.frame(test::kFrame);
     j.clear();
   }
-  EXPECT_EQ(j, (Journal{"A.onDisable", "A.onDestroy"}));
+  EXPECT_EQ(j, (Journal{"A.onDisable", "A.onDestroy", "Late.awake", "Late.onEnable",
+                        "Late.onDisable", "Late.onDestroy"}));
+}
+
+TEST(Lifecycle, AFrameInsideAFrameIsRefused) {
+  Journal j;
+  LogCapture log;
+  World world;
+  Probe& p = world.createObject("P").addComponent<Probe>(j);
+  p.onUpdate = [](Probe& self) { self.world().frame(test::kFrame); };
+  world.frame(test::kFrame);
+  EXPECT_EQ(world.time().frameCount(), 1u);
+  EXPECT_TRUE(log.contains(LogLevel::Error, "inside a frame"));
 }
 
 }  // namespace
