@@ -74,6 +74,20 @@ TEST_F(BackendTest, WindowIsTitledAndLetterboxesPointerInput) {
   EXPECT_EQ(events[0].kind, InputKind::PointerDown);
   EXPECT_EQ(events[0].x, 240.0f);
   EXPECT_EQ(events[0].y, 400.0f);
+  // a finger at 5/8 of the window's width is at 600 of 960 px: 360 in the layout
+  SDL_Event touch{};
+  touch.type = SDL_FINGERDOWN;
+  touch.tfinger.windowID = SDL_GetWindowID(backend.window());
+  touch.tfinger.fingerId = 3;
+  touch.tfinger.x = 0.625f;
+  touch.tfinger.y = 0.25f;
+  SDL_PushEvent(&touch);
+  events.clear();
+  backend.pollEvents(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NEAR(events[0].x, 360.0f, 0.5f);
+  EXPECT_NEAR(events[0].y, 200.0f, 0.5f);
+  EXPECT_EQ(events[0].pointerId, 1);
 }
 
 TEST_F(BackendTest, F11AndAltEnterToggleTheFullScreenAndStayFromTheGame) {
