@@ -1,0 +1,11 @@
+// The options record's first-start default.
+#include "game/pref/PreferencesGameOptions.h"
+
+namespace Assets::Scripts::AView::Pref {
+
+void PreferencesGameOptions::setDefaultValueAndSave() {
+  IsSoundOn = true;
+  saveToPreferences();
+}
+
+}  // namespace Assets::Scripts::AView::Pref

@@ -1,0 +1,62 @@
+// The player's progress: per category the highest level cleared and whether it is locked.
+// A scrambled preference record (one key per field, text bound to the device); the puzzle
+// scene raises levels and clears locks, the map and detail scenes read them.
+#pragma once
+
+#include <cstdint>
+
+#include "game/enum/EnumCategory.h"
+#include "library/record/CRecord.h"
+#include "toolkit/pref/UPreferencesEncrypt.h"
+
+namespace Assets::Scripts::AView::Pref {
+
+class PreferencesUser : public UUtility::UPreferencesEncrypt {
+ public:
+  // First-start progress: nothing cleared, Africa and Cute open, the other four locked;
+  // all twelve keys written and flushed.
+  void setDefaultValueAndSave() override;
+
+  // The highest cleared level of category number 1-6; 0 for any other number.
+  int32_t getMaxLevelNo(int32_t CategoryID) const;
+  // Raises the level of category 1-6 to MaxLevelNo when it is higher; saves nothing.
+  void setMaxLevelNo(int32_t CategoryID, int32_t MaxLevelNo);
+  // Writes that category's level key alone and flushes; nothing outside 1-6.
+  void saveCXMaxLevelNoByCategoryID(int32_t CategoryID);
+
+  // False (open) for a value outside 1-6.
+  bool getCategoryIsLock(Enum::EnumCategory enCategory) const;
+  // Saves nothing.
+  void setCategoryIsLock(Enum::EnumCategory enCategory, bool IsLock);
+  // Writes that category's lock key alone and flushes; nothing outside 1-6.
+  void saveIsCXLock(Enum::EnumCategory enCategory);
+
+  // Every category open, Australia cleared to level 8 and Europe to level 7.
+  bool checkIsAllClear() const;
+
+ private:
+  int32_t* levelField(int32_t pCategoryID);
+  bool* lockField(Enum::EnumCategory pCategory);
+
+  int32_t mC1MaxLevelNo = 0;
+  int32_t mC2MaxLevelNo = 0;
+  int32_t mC3MaxLevelNo = 0;
+  int32_t mC4MaxLevelNo = 0;
+  int32_t mC5MaxLevelNo = 0;
+  int32_t mC6MaxLevelNo = 0;
+  bool mIsC1Lock = false;
+  bool mIsC2Lock = false;
+  bool mIsC3Lock = false;
+  bool mIsC4Lock = false;
+  bool mIsC5Lock = false;
+  bool mIsC6Lock = false;
+
+ public:
+  AS_RECORD(PreferencesUser, "Assets.Scripts.AView.Pref.PreferencesUser", AS_FIELD(mC1MaxLevelNo),
+            AS_FIELD(mC2MaxLevelNo), AS_FIELD(mC3MaxLevelNo), AS_FIELD(mC4MaxLevelNo),
+            AS_FIELD(mC5MaxLevelNo), AS_FIELD(mC6MaxLevelNo), AS_FIELD(mIsC1Lock),
+            AS_FIELD(mIsC2Lock), AS_FIELD(mIsC3Lock), AS_FIELD(mIsC4Lock), AS_FIELD(mIsC5Lock),
+            AS_FIELD(mIsC6Lock));
+};
+
+}  // namespace Assets::Scripts::AView::Pref

@@ -1,0 +1,77 @@
+// First start and later starts: the fourteen keys and their defaults, nothing rewritten on a
+// second start, and progress from one run read by the next.
+#include "game/data/SingletonData.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/support/TestWorld.h"
+
+namespace Assets::Scripts::AView::Data {
+namespace {
+
+using Enum::EnumCategory;
+
+// The holder lives for the process; each test starts it from freshly constructed records.
+SingletonData& freshHolder() {
+  SingletonData& data = SingletonData::getInstance();
+  data.PPreferencesUser = std::make_unique<Pref::PreferencesUser>();
+  data.PPreferencesGameOptions = std::make_unique<Pref::PreferencesGameOptions>();
+  return data;
+}
+
+TEST(SingletonData, OneInstanceForTheProcess) {
+  SingletonData& first = SingletonData::getInstance();
+  EXPECT_TRUE(SingletonData::isHasInstance());
+  EXPECT_EQ(&SingletonData::getInstance(), &first);
+}
+
+TEST(SingletonData, FirstStartWritesTheFourteenKeysAndTheDefaults) {
+  toolkit_test::TestWorld host;
+  SingletonData& data = freshHolder();
+  data.checkInitialAllPreference(false);
+  data.loadAllPreference();
+
+  engine::PreferencesStore& store = host.world().store();
+  EXPECT_EQ(store.size(), 14u);
+  EXPECT_EQ(store.getInt("IsFirstInitial_v100"), 1);
+  EXPECT_EQ(store.getInt("Assets.Scripts.AView.Pref.PreferencesGameOptions.IsSoundOn"), 1);
+  for (int n = 1; n <= 6; ++n) {
+    const std::string digit = std::to_string(n);
+    EXPECT_TRUE(
+        store.hasKey("Assets.Scripts.AView.Pref.PreferencesUser.mC" + digit + "MaxLevelNo"));
+    EXPECT_TRUE(store.hasKey("Assets.Scripts.AView.Pref.PreferencesUser.mIsC" + digit + "Lock"));
+    const auto category = static_cast<EnumCategory>(n);
+    const bool open = category == EnumCategory::Africa || category == EnumCategory::Cute;
+    EXPECT_EQ(data.PPreferencesUser->getCategoryIsLock(category), !open) << n;
+    EXPECT_EQ(data.PPreferencesUser->getMaxLevelNo(n), 0);
+  }
+  EXPECT_TRUE(data.PPreferencesGameOptions->IsSoundOn);
+}
+
+TEST(SingletonData, LaterStartsKeepTheProgressOfEarlierRuns) {
+  toolkit_test::TestWorld host;
+  {
+    SingletonData& data = freshHolder();
+    data.checkInitialAllPreference(false);
+    data.loadAllPreference();
+    data.PPreferencesUser->setMaxLevelNo(5, 3);
+    data.PPreferencesUser->saveCXMaxLevelNoByCategoryID(5);
+    data.PPreferencesUser->setCategoryIsLock(EnumCategory::America, false);
+    data.PPreferencesUser->saveIsCXLock(EnumCategory::America);
+  }
+  host.reopen();
+  SingletonData& data = freshHolder();
+  data.checkInitialAllPreference(false);  // the flag is there: nothing is reset
+  data.loadAllPreference();
+  EXPECT_EQ(data.PPreferencesUser->getMaxLevelNo(5), 3);
+  EXPECT_FALSE(data.PPreferencesUser->getCategoryIsLock(EnumCategory::America));
+  EXPECT_TRUE(data.PPreferencesUser->getCategoryIsLock(EnumCategory::Asia));
+
+  data.checkInitialAllPreference(true);  // forced: back to the first-start defaults
+  data.loadAllPreference();
+  EXPECT_EQ(data.PPreferencesUser->getMaxLevelNo(5), 0);
+  EXPECT_TRUE(data.PPreferencesUser->getCategoryIsLock(EnumCategory::America));
+}
+
+}  // namespace
+}  // namespace Assets::Scripts::AView::Data
