@@ -1,0 +1,24 @@
+// An 800 x 480 landscape design (5:3) shown whole through the main camera's viewport.
+#pragma once
+
+#include "toolkit/adapter/MAspectAdapterScript.h"
+
+namespace Assets::Scripts::UUtility {
+
+class MCamera800x480Script : public MAspectAdapterScript {
+ public:
+  MCamera800x480Script() : MAspectAdapterScript(MAspectKind::Landscape, true) {}
+
+ protected:
+  void adjustScreen(float a) override {
+    if (a > 1.667f) {
+      setViewport(pillarbox(1.6666666f / a));
+    } else if (a < 1.665f) {
+      setViewport(letterbox(0.6f / (screenHeight() / screenWidth())));
+    } else {
+      setViewport(kFullScreen);
+    }
+  }
+};
+
+}  // namespace Assets::Scripts::UUtility
