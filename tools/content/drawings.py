@@ -62,7 +62,7 @@ def platypus():
             f'<path d="M66 226 Q8 214 8 248 Q12 280 70 266 Z" fill="#3E3A39" {LINE}/>'
             f'<circle cx="30" cy="240" r="3.5" fill="#9E9E9E"/><circle cx="42" cy="238" r="3.5" fill="#9E9E9E"/>'
             + _eyes(108, 138, 220, 9)
-            + f'<ellipse cx="130" cy="246" rx="12" ry="7" fill="#FF8FA8" opacity="0.7"/>')
+            + '<ellipse cx="130" cy="246" rx="12" ry="7" fill="#FF8FA8" opacity="0.7"/>')
 
 
 def clownfish():

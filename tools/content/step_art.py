@@ -1,8 +1,7 @@
 """UI art step: the buttons, lock, next-level marker, toast and dialog backgrounds, the
 title and the app icon, all drawn as SVG by our own code (svgkit) and rendered to PNG.
 One style throughout: glossy round buttons with a white rim and white icons."""
-import os
-import shutil
+import math
 
 import svgkit as K
 
@@ -25,7 +24,6 @@ def _speaker():
 
 
 def _star(cx=50, cy=52, outer=34, inner=15):
-    import math
     points = []
     for i in range(10):
         r = outer if i % 2 == 0 else inner
@@ -38,11 +36,11 @@ ICONS = {
     "play": f'<path d="M36 24 L78 50 L36 76 Z" {ICON_STYLE}/>',
     "howto": _glyph("?", 70, 24),
     "ending": _star(),
-    "sound_on": _speaker() + f'<path d="M64 36 Q74 50 64 64 M72 28 Q88 50 72 72" fill="none" '
-                             f'stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>',
+    "sound_on": _speaker() + ('<path d="M64 36 Q74 50 64 64 M72 28 Q88 50 72 72" fill="none" '
+                              'stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>'),
     "sound_off": _speaker() + f'<path d="M64 38 L84 62 M84 38 L64 62" stroke="{K.OUTLINE}" stroke-width="12" '
-                              f'stroke-linecap="round"/><path d="M64 38 L84 62 M84 38 L64 62" stroke="#FFFFFF" '
-                              f'stroke-width="6" stroke-linecap="round"/>',
+                              'stroke-linecap="round"/><path d="M64 38 L84 62 M84 38 L64 62" stroke="#FFFFFF" '
+                              'stroke-width="6" stroke-linecap="round"/>',
     "back": f'<path d="M40 22 L14 46 L40 70 V56 Q64 54 80 74 Q78 38 40 36 Z" {ICON_STYLE}/>',
     "next": _arrow_right(),
     "previous": f'<g transform="translate(100 0) scale(-1 1)">{_arrow_right()}</g>',
@@ -200,15 +198,10 @@ def icon_svg():
     return K.svg_document(256, 256, body, defs)
 
 
-UI_FILES = {}  # file below assets/ -> short description, filled by run()
-
-
 def run(ctx):
     ui = lambda name: ctx.asset("gfx", "ui", name + ".png")
-    made = []
     for name, icon, colour, size in BUTTONS:
         K.render(round_button(icon, colour, size), ui(name))
-        made.append(name)
     for i, glow in enumerate(NEXT_GLOW, 1):
         K.render(round_button("next", "green", 112, glow), ui(f"ButtonNextLit{i}"))
     K.render(lock(), ui("Lock"))
