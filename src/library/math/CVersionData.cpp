@@ -1,6 +1,7 @@
 // CVersionData's two constructions and its ordering.
 #include "library/math/CVersionData.h"
 
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -25,7 +26,10 @@ CVersionData::CVersionData(std::optional<std::string_view> pVersionName) {
     }
   }
   rebuildName();
-  mIntValue = mMainSerialNo * 100 + mSecondSerialNo * 10 + mThirdSerialNo;
+  // 32-bit arithmetic that wraps (no undefined overflow) for numbers no version has.
+  mIntValue = static_cast<int>(static_cast<std::uint32_t>(mMainSerialNo) * 100u +
+                               static_cast<std::uint32_t>(mSecondSerialNo) * 10u +
+                               static_cast<std::uint32_t>(mThirdSerialNo));
 }
 
 CVersionData::CVersionData(int pAVersionInt)
