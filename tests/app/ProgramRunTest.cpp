@@ -116,6 +116,17 @@ TEST_F(ProgramRunTest, DragMovesThePicture) {
   EXPECT_EQ(pixelAt(shot("after.png"), 120, 690), pixelAt(shot("before.png"), 240, 390));
 }
 
+TEST_F(ProgramRunTest, WindowedAndHeadlessRunsSaveTheSamePicture) {
+  // the test environment sets SDL's dummy video and audio drivers, so the window needs no display
+  const ProgramResult window = run("", "frames 2\nscreenshot " + shot("window.png").string() + "\nquit\n");
+  const ProgramResult headless = run("--headless", "frames 2\nscreenshot " + shot("headless.png").string() + "\nquit\n");
+  ASSERT_EQ(window.exitCode, 0) << window.err;
+  ASSERT_EQ(headless.exitCode, 0) << headless.err;
+  const std::string a = readAll(shot("window.png"));
+  EXPECT_GT(a.size(), 10000u);
+  EXPECT_TRUE(a == readAll(shot("headless.png")));
+}
+
 TEST_F(ProgramRunTest, DumpListsTheSceneTree) {
   const ProgramResult r = run("--headless", "dump\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
