@@ -34,14 +34,30 @@ const char* logLevelName(LogLevel level) {
   return "info";
 }
 
+// Set while this thread runs the sinks: a sink that logs (say, about a failed file write)
+// gets its line on standard error only, instead of a deadlock or an endless loop.
+thread_local bool tInSink = false;
+
 void Log::write(LogLevel level, std::string_view message) {
+  const std::string text(message);
+  if (tInSink) {
+    std::fprintf(stderr, "%s: %s\n", logLevelName(level), text.c_str());
+    return;
+  }
   LogState& s = state();
   std::lock_guard lock(s.mutex);
-  const std::string text(message);
   if (s.stderrEnabled && s.quietCount == 0) {
     std::fprintf(stderr, "%s: %s\n", logLevelName(level), text.c_str());
   }
-  for (auto& [id, sink] : s.sinks) sink(level, text);
+  tInSink = true;
+  for (auto& [id, sink] : s.sinks) {
+    try {
+      sink(level, text);
+    } catch (...) {
+      std::fprintf(stderr, "error: a log sink failed\n");
+    }
+  }
+  tInSink = false;
 }
 
 int Log::addSink(Sink sink) {

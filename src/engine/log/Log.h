@@ -24,7 +24,8 @@ class Log {
   static void error(std::string_view message) { write(LogLevel::Error, message); }
   static void write(LogLevel level, std::string_view message);
 
-  // Returns an id for removeSink. Sinks run under the log's lock: they must not log.
+  // Returns an id for removeSink. Sinks run under the log's lock, one line at a time; a line a
+  // sink logs itself goes to standard error only.
   static int addSink(Sink sink);
   static void removeSink(int id);
   // Standard error is on by default; tests that expect errors may turn it off.
