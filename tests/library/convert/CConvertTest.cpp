@@ -331,16 +331,25 @@ TEST(CConvertStringToDate, PatternChoiceAgreesWithTheRegularExpressions) {
                          "1:1:1.1111",
                          "99999999"};
   pcre2_match_data* md = pcre2_match_data_create(4, nullptr);
-  for (const char* t : texts) {
+  auto check = [&](const std::string& t) {
     std::string_view expected = "yyyy-MM-dd HH:mm:ss.fff";
     for (std::size_t i = 0; i < codes.size(); ++i) {
-      if (pcre2_match(codes[i], reinterpret_cast<PCRE2_SPTR>(t), std::strlen(t), 0, 0, md,
+      if (pcre2_match(codes[i], reinterpret_cast<PCRE2_SPTR>(t.data()), t.size(), 0, 0, md,
                       nullptr) >= 0) {
         expected = patterns[i];
         break;
       }
     }
-    EXPECT_EQ(CConvert::chooseDateParsePattern(t), expected) << t;
+    EXPECT_EQ(CConvert::chooseDateParsePattern(t), expected) << testing::PrintToString(t);
+  };
+  for (const char* t : texts) check(t);
+  // And texts made of the characters the shapes are built from.
+  std::mt19937 rng(21);
+  const std::string alphabet = "0123456789012345-- ::.\nx";
+  for (int i = 0; i < 20'000; ++i) {
+    std::string t;
+    for (int k = static_cast<int>(rng() % 28); k > 0; --k) t += alphabet[rng() % alphabet.size()];
+    check(t);
   }
   pcre2_match_data_free(md);
   for (auto* c : codes) pcre2_code_free(c);
