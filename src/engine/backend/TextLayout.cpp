@@ -35,8 +35,13 @@ std::vector<Token> tokenize(std::string_view paragraph) {
   while (pos < paragraph.size()) {
     const std::size_t start = pos;
     const char32_t c = decodeUtf8(paragraph, pos);
+    if (c < 0x20 && c != U'\t') continue;  // control characters have no glyphs
     std::string bytes;
-    appendValidUtf8(bytes, paragraph.substr(start, pos - start), c);
+    if (c == U'\t') {
+      bytes = " ";
+    } else {
+      appendValidUtf8(bytes, paragraph.substr(start, pos - start), c);
+    }
     TokenKind kind = c == U' ' || c == U'\t' ? TokenKind::Space
                      : isCjk(c)              ? TokenKind::Cjk
                                              : TokenKind::Word;
