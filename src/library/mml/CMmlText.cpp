@@ -10,12 +10,15 @@ namespace Assets::Scripts::CUtility {
 std::string CMmlText::removeLineBreaks(std::string_view pText) {
   std::string text;
   text.reserve(pText.size());
-  for (size_t i = 0; i < pText.size(); ++i) {
-    const char c = pText[i];
-    if (c == '\n') continue;
-    if (c == '\r' && i + 1 < pText.size() && pText[i + 1] == '\n') continue;
-    text += c;
+  size_t start = 0;
+  for (size_t lineEnd = pText.find('\n'); lineEnd != std::string_view::npos;
+       lineEnd = pText.find('\n', start)) {
+    // Each "\n" goes, and so does a "\r" right before it.
+    const size_t end = lineEnd > start && pText[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
+    text.append(pText, start, end - start);
+    start = lineEnd + 1;
   }
+  text.append(pText, start);
   return text;
 }
 
