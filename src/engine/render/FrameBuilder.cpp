@@ -178,6 +178,22 @@ void drawWorld(const World& world, const Camera& camera, float screenHeight, Dra
   }
 }
 
+// Outside the camera's viewport the screen keeps the clear colour: bars drawn over the world
+// (the UI, drawn later, still covers the whole screen).
+void drawViewportBars(const Camera& camera, float screenWidth, float screenHeight, Color clear, DrawList& out) {
+  const RectF v = camera.viewport();
+  const float left = v.x * screenWidth, width = v.w * screenWidth;
+  const float top = screenHeight - (v.y + v.h) * screenHeight, height = v.h * screenHeight;
+  const RectF bars[] = {{0.0f, 0.0f, left, screenHeight},
+                        {left + width, 0.0f, screenWidth - left - width, screenHeight},
+                        {left, 0.0f, width, top},
+                        {left, top + height, width, screenHeight - top - height}};
+  constexpr float kVisible = 0.01f;  // pixels
+  for (const RectF& bar : bars) {
+    if (bar.w > kVisible && bar.h > kVisible) out.items.emplace_back(DrawRect{bar, 0.0f, clear});
+  }
+}
+
 }  // namespace
 
 void buildDrawList(World& world, DrawList& out) {
@@ -187,6 +203,7 @@ void buildDrawList(World& world, DrawList& out) {
   if (const Camera* camera = Camera::main(world)) {
     out.clear = camera->backgroundColor();
     drawWorld(world, *camera, screenHeight, out);
+    drawViewportBars(*camera, static_cast<float>(world.screen().width()), screenHeight, out.clear, out);
   }
   std::vector<ui::Canvas*> canvases;
   for (std::size_t i = 0; i < world.rootCount(); ++i) findCanvases(*world.root(i), canvases);

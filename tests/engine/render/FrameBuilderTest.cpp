@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/support/Probe.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -95,6 +97,34 @@ TEST(FrameBuilder, ScalerMapsTheReferenceLayoutOntoOtherScreens) {
   EXPECT_NEAR(r.dest.x, 0.0f, 1e-3);
   EXPECT_NEAR(r.dest.y, 0.0f, 1e-3);
   EXPECT_NEAR(r.dest.w, 200.0f, 1e-3);
+}
+
+TEST(FrameBuilder, ViewportBarsCoverTheWorldOutsideTheCameraView) {
+  World world;
+  GameObject& eye = world.createObject("Main Camera");
+  eye.setTag("MainCamera");
+  auto& camera = eye.addComponent<Camera>();
+  camera.setBackgroundColor({0.1f, 0.2f, 0.3f, 1.0f});
+  world.createObject("Back").addComponent<SpriteRenderer>().setSprite(Sprite::whole(texture(2000, 2000)));
+  ASSERT_EQ(world.frame(test::kFrame).items.size(), 1u) << "a full viewport draws no bars";
+
+  camera.setViewport({0.0f, 0.05f, 1.0f, 0.9f});  // letterbox: 40 px bars at top and bottom
+  const DrawList& list = world.frame(test::kFrame);
+  ASSERT_EQ(list.items.size(), 3u);
+  const auto& top = std::get<DrawRect>(list.items[1]);
+  const auto& bottom = std::get<DrawRect>(list.items[2]);
+  EXPECT_NEAR(top.dest.y, 0.0f, 1e-3);
+  EXPECT_NEAR(top.dest.h, 40.0f, 1e-3);
+  EXPECT_NEAR(top.dest.w, 480.0f, 1e-3);
+  EXPECT_NEAR(bottom.dest.y, 760.0f, 1e-3);
+  EXPECT_NEAR(bottom.dest.h, 40.0f, 1e-3);
+  EXPECT_FLOAT_EQ(bottom.color.b, 0.3f) << "bars have the clear colour";
+
+  camera.setViewport({0.25f, 0.0f, 0.5f, 1.0f});  // pillarbox
+  const DrawList& pillars = world.frame(test::kFrame);
+  ASSERT_EQ(pillars.items.size(), 3u);
+  EXPECT_NEAR(std::get<DrawRect>(pillars.items[1]).dest.w, 120.0f, 1e-3);
+  EXPECT_NEAR(std::get<DrawRect>(pillars.items[2]).dest.x, 360.0f, 1e-3);
 }
 
 }  // namespace
