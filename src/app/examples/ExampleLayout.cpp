@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/resources/Resources.h"
 #include "engine/world/World.h"
 
 namespace app::examples {
@@ -63,6 +64,30 @@ engine::GameObject& pillButton(engine::GameObject& parent, const std::string& na
   text.transform().setSize({kPillWidth, kPillHeight});
   label(text, caption, kCaptionSize, {1, 1, 1, 1});
   return button;
+}
+
+std::shared_ptr<const engine::Sprite> paintedSprite(int width, int height,
+                                                    const std::function<engine::Color(int x, int y)>& paint,
+                                                    const std::string& name) {
+  auto image = std::make_shared<engine::Image>();
+  image->width = width;
+  image->height = height;
+  image->path = name;
+  image->id = engine::Resources::nextImageId();
+  image->rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  auto channel = [](float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const engine::Color c = paint(x, y);
+      std::uint8_t* px = &image->rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      px[0] = channel(c.r), px[1] = channel(c.g), px[2] = channel(c.b), px[3] = channel(c.a);
+    }
+  }
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = std::move(image);
+  sprite->rect = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+  sprite->name = name;
+  return sprite;
 }
 
 }  // namespace app::examples

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/resources/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -25,5 +27,11 @@ engine::ui::Text& label(engine::GameObject& object, std::string text, int size, 
 // A pill button with a white caption that runs `onClick`.
 engine::GameObject& pillButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                                float x, float y, std::function<void()> onClick);
+
+// A picture painted in memory, pixel by pixel (x right, y down), for the examples that
+// need shapes the content does not have (a figure, a joystick ring).
+std::shared_ptr<const engine::Sprite> paintedSprite(int width, int height,
+                                                    const std::function<engine::Color(int x, int y)>& paint,
+                                                    const std::string& name);
 
 }  // namespace app::examples

@@ -1,6 +1,6 @@
 // Example scenes of the toast and dialog panels, made from the shared panel templates:
 // "ExampleToast" shows single and queued toasts, "ExampleDialog" the two dialogs.
-#include "app/examples/ExamplePanels.h"
+#include "app/examples/ExampleParts.h"
 
 #include "app/examples/ExampleLayout.h"
 #include "engine/world/World.h"

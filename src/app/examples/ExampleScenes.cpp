@@ -2,12 +2,16 @@
 #include "app/examples/ExampleScenes.h"
 
 #include "app/examples/ExampleData.h"
-#include "app/examples/ExamplePanels.h"
+#include "app/examples/ExampleParts.h"
 
 namespace app::examples {
 
 void registerExamples(engine::World& world) {
   registerPanelExamples(world);
+  registerLookupExamples(world);
+  registerPictureExamples(world);
+  registerLifetimeExamples(world);
+  registerAdapterExamples(world);
   registerDataExamples(world);
 }
 

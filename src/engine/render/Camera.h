@@ -1,7 +1,7 @@
 // An orthographic camera for world-space drawing: where it looks (its object's position),
 // half the visible height in world units, the viewport (fractions of the screen, origin
-// bottom-left; outside it the screen keeps the clear colour) and the clear colour. The main camera is the first enabled one tagged
-// "MainCamera" (or, failing that, the first enabled one).
+// bottom-left; outside it the screen keeps the clear colour) and the clear colour. The main
+// camera is the first enabled one tagged "MainCamera" (or, failing that, the first enabled one).
 #pragma once
 
 #include "engine/core/Math.h"
