@@ -73,7 +73,7 @@ void copyFailed(const std::string& pDbName, const std::string& pWhy) {
 
 std::string USqliteCopyUtil::bindWritableDataFolder() {
   engine::World* world = engine::World::current();
-  if (world == nullptr) return {};
+  if (world == nullptr) return Sqlite::ConstDatabase::getWritableDataFolder();
   const std::string folder = world->platform().dataFolder().string();
   if (Sqlite::ConstDatabase::getWritableDataFolder() != folder) {
     Sqlite::ConstDatabase::setWritableDataFolder(folder);

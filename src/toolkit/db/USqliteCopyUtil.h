@@ -28,7 +28,8 @@ class USqliteCopyUtil {
   static bool installWhenMissingOrEmpty(const std::string& dbName);
 
   // The current world's writable data folder (which is also handed to ConstDatabase, so that
-  // the connection string names the installed copy). Empty when no world is running.
+  // the connection string names the installed copy); ConstDatabase's folder when no world
+  // is running.
   static std::string bindWritableDataFolder();
   // Writable data folder + "/" + dbName.
   static std::string getInstalledPath(const std::string& dbName);
