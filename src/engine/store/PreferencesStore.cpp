@@ -64,8 +64,10 @@ bool PreferencesStore::open() {
     return false;
   }
   sqlite3_busy_timeout(db_, 2000);
-  // Rollback journal with full syncs: a commit is on disk when it returns.
-  return exec(db_, "PRAGMA journal_mode=DELETE") && exec(db_, "PRAGMA synchronous=FULL");
+  // Rollback journal with full syncs, and (EXTRA) the folder synced after the journal is
+  // deleted: that deletion is the commit, so without it a power cut could bring the journal
+  // back and roll a returned flush away.
+  return exec(db_, "PRAGMA journal_mode=DELETE") && exec(db_, "PRAGMA synchronous=EXTRA");
 }
 
 bool PreferencesStore::load() {
