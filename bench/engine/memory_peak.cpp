@@ -25,7 +25,10 @@ void BM_PeakMemoryHeadlessRun(benchmark::State& state) {
     bench::buildStartupScene(world);
     for (int f = 0; f < 300; ++f) {
       world.pushInput({f == 0 ? engine::InputKind::PointerDown : engine::InputKind::PointerMove,
-                       40.0f + f % 100, 60.0f + f % 50, 0, {}});
+                       40.0f + f % 100,
+                       60.0f + f % 50,
+                       0,
+                       {}});
       backend.render(world.frame(1.0f / 30.0f));
     }
     backend.saveFrame("/dev/null");

@@ -19,7 +19,8 @@ void BM_StartupHeadless(benchmark::State& state) {
     bench::buildStartupScene(run.world);
     const engine::DrawList& frame = run.world.frame(1.0f / 30.0f);
     run.backend.render(frame);
-    engine::SoftwareFrame drawn(480, 800, run.fonts);  // what a first screenshot costs, minus the PNG
+    engine::SoftwareFrame drawn(480, 800,
+                                run.fonts);  // what a first screenshot costs, minus the PNG
     drawn.draw(frame);
     benchmark::DoNotOptimize(drawn.pixel(240, 400));
   }

@@ -30,7 +30,8 @@ inline void buildStartupScene(engine::World& world) {
     engine::GameObject& o = world.createObject("Text" + std::to_string(i), &canvas);
     o.transform().setSize({400, 40});
     o.transform().setLocalPosition({0, -100.0f - 40.0f * i, 0});
-    o.addComponent<engine::ui::Text>((i % 2 ? "Animal Swap " : "動物拼圖 ") + std::to_string(i), 24);
+    o.addComponent<engine::ui::Text>((i % 2 ? "Animal Swap " : "動物拼圖 ") + std::to_string(i),
+                                     24);
   }
 }
 

@@ -28,7 +28,9 @@ constexpr int kExitBadInput = 2;
 constexpr const char* kIconFile = "icon/animal-swap.png";
 constexpr const char* kMenuScene = "SceneMenu";
 
-void complain(const std::string& message) { std::fprintf(stderr, "animal-swap: %s\n", message.c_str()); }
+void complain(const std::string& message) {
+  std::fprintf(stderr, "animal-swap: %s\n", message.c_str());
+}
 
 // Drives the world for the loop and answers the script.
 class WorldHost : public engine::LoopClient, public engine::ScriptHost {
@@ -117,7 +119,8 @@ int runApplication(const Options& options) {
   std::unique_ptr<engine::Backend> backend;
   engine::SdlBackend* window = nullptr;
   if (options.headless) {
-    backend = std::make_unique<engine::HeadlessBackend>(fonts, std::make_unique<engine::SilentAudioDevice>());
+    backend = std::make_unique<engine::HeadlessBackend>(
+        fonts, std::make_unique<engine::SilentAudioDevice>());
   } else {
     auto sdl = std::make_unique<engine::SdlBackend>(fonts);
     window = sdl.get();

@@ -30,19 +30,26 @@ struct Spec {
 };
 
 constexpr Spec kOptions[] = {
-    {"--help", Takes::Nothing},     {"--version", Takes::Nothing},  {"--headless", Takes::Nothing},
-    {"--data-dir", Takes::Value},   {"--assets-dir", Takes::Value}, {"--seed", Takes::Value},
-    {"--scene", Takes::Value},      {"--script", Takes::Value},
+    {"--help", Takes::Nothing},   {"--version", Takes::Nothing},  {"--headless", Takes::Nothing},
+    {"--data-dir", Takes::Value}, {"--assets-dir", Takes::Value}, {"--seed", Takes::Value},
+    {"--scene", Takes::Value},    {"--script", Takes::Value},
 };
 
 std::string apply(Options& o, const std::string& name, const std::string& value) {
-  if (name == "--help") o.help = true;
-  else if (name == "--version") o.version = true;
-  else if (name == "--headless") o.headless = true;
-  else if (name == "--data-dir") o.dataDir = value;
-  else if (name == "--assets-dir") o.assetsDir = value;
-  else if (name == "--scene") o.scene = value;
-  else if (name == "--script") o.script = value;
+  if (name == "--help")
+    o.help = true;
+  else if (name == "--version")
+    o.version = true;
+  else if (name == "--headless")
+    o.headless = true;
+  else if (name == "--data-dir")
+    o.dataDir = value;
+  else if (name == "--assets-dir")
+    o.assetsDir = value;
+  else if (name == "--scene")
+    o.scene = value;
+  else if (name == "--script")
+    o.script = value;
   else if (name == "--seed") {
     std::uint64_t seed = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);

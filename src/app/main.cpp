@@ -8,7 +8,8 @@
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-  const app::ParsedCommandLine parsed = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const app::ParsedCommandLine parsed =
+      app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "animal-swap: %s\nTry 'animal-swap --help'.\n", parsed.error.c_str());
     return 2;

@@ -7,8 +7,9 @@ namespace app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const ParsedCommandLine p = parseCommandLine({"--headless", "--data-dir", "/tmp/d", "--assets-dir=/a b",
-                                                "--seed", "42", "--scene=SceneMap", "--script", "s.txt"});
+  const ParsedCommandLine p =
+      parseCommandLine({"--headless", "--data-dir", "/tmp/d", "--assets-dir=/a b", "--seed", "42",
+                        "--scene=SceneMap", "--script", "s.txt"});
   ASSERT_EQ(p.error, "");
   EXPECT_TRUE(p.options.headless);
   EXPECT_FALSE(p.options.help);

@@ -4,11 +4,11 @@
 
 #include <SDL_image.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -53,8 +53,9 @@ bool near(long a, long b, int tolerance = 8) {
 class ProgramRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("animal-swap-e2e-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("animal-swap-e2e-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -80,18 +81,23 @@ class ProgramRunTest : public ::testing::Test {
   fs::path dir;
 };
 
-constexpr long kBackground = 0xFCF2D6;  // the sandbox's cream
+constexpr long kBackground = 0xFCF2D6;       // the sandbox's cream
 constexpr int kToastX = 100, kToastY = 690;  // inside the toast's dark plate, left of its text
 
 TEST_F(ProgramRunTest, ClickShowsTheToastAndItFades) {
   const ProgramResult r = run("--headless",
-                    "frames 1\n"
-                    "screenshot " + shot("before.png").string() + "\n"
-                    "tap /Canvas/ButtonPlay\n"
-                    "wait 0.5\n"
-                    "screenshot " + shot("shown.png").string() + "\n"
-                    "wait 3\n"
-                    "screenshot " + shot("faded.png").string() + "\n");
+                              "frames 1\n"
+                              "screenshot " +
+                                  shot("before.png").string() +
+                                  "\n"
+                                  "tap /Canvas/ButtonPlay\n"
+                                  "wait 0.5\n"
+                                  "screenshot " +
+                                  shot("shown.png").string() +
+                                  "\n"
+                                  "wait 3\n"
+                                  "screenshot " +
+                                  shot("faded.png").string() + "\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(near(pixelAt(shot("before.png"), 5, 5), kBackground));
   EXPECT_TRUE(near(pixelAt(shot("before.png"), kToastX, kToastY), kBackground));
@@ -103,12 +109,16 @@ TEST_F(ProgramRunTest, ClickShowsTheToastAndItFades) {
 
 TEST_F(ProgramRunTest, DragMovesThePicture) {
   const ProgramResult r = run("--headless",
-                    "frames 1\n"
-                    "screenshot " + shot("before.png").string() + "\n"
-                    "drag 240 390 120 690 8\n"
-                    "frames 1\n"
-                    "screenshot " + shot("after.png").string() + "\n"
-                    "quit\n");
+                              "frames 1\n"
+                              "screenshot " +
+                                  shot("before.png").string() +
+                                  "\n"
+                                  "drag 240 390 120 690 8\n"
+                                  "frames 1\n"
+                                  "screenshot " +
+                                  shot("after.png").string() +
+                                  "\n"
+                                  "quit\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   // the picture's centre leaves (240, 390) for (120, 690)
   EXPECT_FALSE(near(pixelAt(shot("before.png"), 240, 390), kBackground));
@@ -118,8 +128,10 @@ TEST_F(ProgramRunTest, DragMovesThePicture) {
 
 TEST_F(ProgramRunTest, WindowedAndHeadlessRunsSaveTheSamePicture) {
   // the test environment sets SDL's dummy video and audio drivers, so the window needs no display
-  const ProgramResult window = run("", "frames 2\nscreenshot " + shot("window.png").string() + "\nquit\n");
-  const ProgramResult headless = run("--headless", "frames 2\nscreenshot " + shot("headless.png").string() + "\nquit\n");
+  const ProgramResult window =
+      run("", "frames 2\nscreenshot " + shot("window.png").string() + "\nquit\n");
+  const ProgramResult headless =
+      run("--headless", "frames 2\nscreenshot " + shot("headless.png").string() + "\nquit\n");
   ASSERT_EQ(window.exitCode, 0) << window.err;
   ASSERT_EQ(headless.exitCode, 0) << headless.err;
   const std::string a = readAll(shot("window.png"));
@@ -130,7 +142,9 @@ TEST_F(ProgramRunTest, WindowedAndHeadlessRunsSaveTheSamePicture) {
 TEST_F(ProgramRunTest, DumpListsTheSceneTree) {
   const ProgramResult r = run("--headless", "dump\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("/Canvas/ButtonPlay active [Image,AudioSource,Button] rect 160 530 160 90\n"), std::string::npos)
+  EXPECT_NE(
+      r.out.find("/Canvas/ButtonPlay active [Image,AudioSource,Button] rect 160 530 160 90\n"),
+      std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("text \"拖動圖片"), std::string::npos) << r.out;
 }
@@ -143,17 +157,21 @@ TEST_F(ProgramRunTest, BadInputStopsWithExitCodeTwo) {
   } cases[] = {
       {"--headless", "frames 1\nclick 10\n", "line 2: expected 'click X Y'"},
       {"--headless", "# start\nfly away\n", "line 2: unknown step 'fly'"},
-      {"--headless", "frames 2\ntap /Canvas/NoSuchButton\n", "line 2: no active object at path '/Canvas/NoSuchButton'"},
+      {"--headless", "frames 2\ntap /Canvas/NoSuchButton\n",
+       "line 2: no active object at path '/Canvas/NoSuchButton'"},
       {"--headless", "screenshot /nonexistent-dir/x.png\n", "line 1: cannot save the screenshot"},
       {"--headless --scene SceneNowhere", "quit\n", "no scene named 'SceneNowhere'"},
-      {"--headless --assets-dir /nonexistent-assets", "quit\n", "the assets folder '/nonexistent-assets' does not exist"},
-      {"--headless --script /nonexistent/script.txt", "", "cannot read the script '/nonexistent/script.txt'"},
+      {"--headless --assets-dir /nonexistent-assets", "quit\n",
+       "the assets folder '/nonexistent-assets' does not exist"},
+      {"--headless --script /nonexistent/script.txt", "",
+       "cannot read the script '/nonexistent/script.txt'"},
       {"--seed x", "", "--seed needs a whole number"},
   };
   for (const Case& c : cases) {
     const ProgramResult r = run(c.args, c.steps);
     EXPECT_EQ(r.exitCode, 2) << c.args << " / " << c.steps;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << " / " << c.steps << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << " / " << c.steps << "\n"
+                                                        << r.err;
   }
 }
 

@@ -38,7 +38,8 @@ constexpr const char* kClickSound = "sound/Click";
 // Places a child of the canvas by its design rectangle (top-left origin, y down).
 void place(GameObject& object, float x, float y, float w, float h) {
   object.transform().setSize({w, h});
-  object.transform().setLocalPosition({x + w / 2.0f - kLayoutWidth / 2.0f, kLayoutHeight / 2.0f - (y + h / 2.0f), 0.0f});
+  object.transform().setLocalPosition(
+      {x + w / 2.0f - kLayoutWidth / 2.0f, kLayoutHeight / 2.0f - (y + h / 2.0f), 0.0f});
 }
 
 engine::ui::Text& addText(GameObject& object, std::string text, int size, Color color) {
@@ -110,7 +111,8 @@ void build(World& world) {
 
   GameObject& picture = world.createObject("ImagePicture", &canvas);
   place(picture, 140, 290, 200, 200);
-  picture.addComponent<engine::ui::Image>(res.loadSprite("icon/animal-swap")).setPreserveAspect(true);
+  picture.addComponent<engine::ui::Image>(res.loadSprite("icon/animal-swap"))
+      .setPreserveAspect(true);
   auto& drag = picture.addComponent<SandboxDragScript>();
   auto& trigger = picture.addComponent<engine::ui::EventTrigger>();
   trigger.add(engine::PointerEventType::BeginDrag, &drag, &SandboxDragScript::onBeginDrag);
@@ -124,14 +126,16 @@ void build(World& world) {
   auto& toastScript = toast.addComponent<SandboxToastScript>();
   GameObject& toastBack = world.createObject("ImageBack", &toast);
   toastBack.transform().setSize({360, 70});
-  toastBack.addComponent<engine::ui::Image>(res.loadSprite("gfx/ui/ToastBack")).setRaycastTarget(false);
+  toastBack.addComponent<engine::ui::Image>(res.loadSprite("gfx/ui/ToastBack"))
+      .setRaycastTarget(false);
   GameObject& toastText = world.createObject("TextMessage", &toast);
   toastText.transform().setSize({340, 60});
   addText(toastText, "", 24, {1, 1, 1, 1});
 
   GameObject& button = world.createObject("ButtonPlay", &canvas);
   place(button, 160, 530, 160, 90);
-  button.addComponent<engine::ui::Image>(res.loadSprite("gfx/ui/ButtonPlay")).setPreserveAspect(true);
+  button.addComponent<engine::ui::Image>(res.loadSprite("gfx/ui/ButtonPlay"))
+      .setPreserveAspect(true);
   auto& sound = button.addComponent<engine::AudioSource>();
   sound.setPlayOnAwake(false);
   const std::shared_ptr<const engine::AudioClip> click = res.loadAudioClip(kClickSound);

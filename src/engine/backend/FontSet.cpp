@@ -82,7 +82,8 @@ FontPaths defaultFontPaths(const std::vector<std::string>& assetRoots) {
 
 FontSet::FontSet(FontPaths paths) {
   if (TTF_Init() != 0) {
-    backendLog(BackendLogLevel::Error, std::string("text: cannot start the font engine: ") + TTF_GetError());
+    backendLog(BackendLogLevel::Error,
+               std::string("text: cannot start the font engine: ") + TTF_GetError());
     return;
   }
   const std::vector<std::string>* lists[2] = {&paths.latin, &paths.cjk};
@@ -95,8 +96,9 @@ FontSet::FontSet(FontPaths paths) {
       }
     }
     if (mFiles[face].empty()) {
-      backendLog(BackendLogLevel::Warning, std::string("text: no ") + (face == kLatin ? "Latin" : "CJK") +
-                                        " font found; those characters will not show");
+      backendLog(BackendLogLevel::Warning, std::string("text: no ") +
+                                               (face == kLatin ? "Latin" : "CJK") +
+                                               " font found; those characters will not show");
     }
   }
 }

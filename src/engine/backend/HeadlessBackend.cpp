@@ -6,7 +6,8 @@ namespace engine {
 HeadlessBackend::HeadlessBackend(std::shared_ptr<FontSet> fonts, std::unique_ptr<AudioDevice> audio)
     : mFonts(std::move(fonts)),
       mAudio(std::move(audio)),
-      mSnapshot(std::make_unique<FrameSnapshot>(WindowConfig{}.width, WindowConfig{}.height, mFonts)) {}
+      mSnapshot(
+          std::make_unique<FrameSnapshot>(WindowConfig{}.width, WindowConfig{}.height, mFonts)) {}
 
 bool HeadlessBackend::open(const WindowConfig& config) {
   mSnapshot = std::make_unique<FrameSnapshot>(config.width, config.height, mFonts);

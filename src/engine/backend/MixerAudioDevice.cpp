@@ -44,11 +44,12 @@ bool MixerAudioDevice::openOutput() {
   mSilent = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) == 0) {
-    backendLog(BackendLogLevel::Warning, "audio: no sound device (" + reason + "); playing silently");
+    backendLog(BackendLogLevel::Warning,
+               "audio: no sound device (" + reason + "); playing silently");
     return true;
   }
-  backendLog(BackendLogLevel::Warning,
-             "audio: no sound output at all (" + reason + ", then " + SDL_GetError() + "); playing silently");
+  backendLog(BackendLogLevel::Warning, "audio: no sound output at all (" + reason + ", then " +
+                                           SDL_GetError() + "); playing silently");
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -68,7 +69,8 @@ Mix_Chunk* MixerAudioDevice::clip(const std::string& path) {
   auto it = mClips.find(path);
   if (it != mClips.end()) return it->second;
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) backendLog(BackendLogLevel::Error, "audio: cannot load '" + path + "': " + Mix_GetError());
+  if (!chunk)
+    backendLog(BackendLogLevel::Error, "audio: cannot load '" + path + "': " + Mix_GetError());
   mClips.emplace(path, chunk);  // a failure is remembered, so it is reported once
   return chunk;
 }

@@ -38,7 +38,7 @@ class MixerAudioDevice : public AudioDevice {
   bool mOpen = false;
   bool mSilent = false;
   std::unordered_map<std::string, Mix_Chunk*> mClips;  // null for a clip that failed to load
-  std::vector<int> mChannelVoice;                       // the voice each channel plays
+  std::vector<int> mChannelVoice;                      // the voice each channel plays
   int mNextVoice = 1;
 };
 

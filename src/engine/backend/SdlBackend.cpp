@@ -19,7 +19,8 @@ void setIcon(SDL_Window* window, const std::string& path) {
   if (path.empty()) return;
   SDL_Surface* icon = IMG_Load(path.c_str());
   if (!icon) {
-    backendLog(BackendLogLevel::Warning, "window: cannot load the icon '" + path + "': " + IMG_GetError());
+    backendLog(BackendLogLevel::Warning,
+               "window: cannot load the icon '" + path + "': " + IMG_GetError());
     return;
   }
   SDL_SetWindowIcon(window, icon);
@@ -30,7 +31,8 @@ void setIcon(SDL_Window* window, const std::string& path) {
 bool isFullscreenToggle(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
   const SDL_Keycode key = event.key.keysym.sym;
-  return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+  return key == SDLK_F11 ||
+         ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ bool SdlBackend::open(const WindowConfig& config) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers only
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    backendLog(BackendLogLevel::Error, std::string("window: cannot start video: ") + SDL_GetError());
+    backendLog(BackendLogLevel::Error,
+               std::string("window: cannot start video: ") + SDL_GetError());
     return false;
   }
   mVideoStarted = true;
@@ -124,7 +127,8 @@ void SdlBackend::toggleFullscreen() {
   if (!mWindow) return;
   const bool full = SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    backendLog(BackendLogLevel::Warning, std::string("window: cannot switch the full screen: ") + SDL_GetError());
+    backendLog(BackendLogLevel::Warning,
+               std::string("window: cannot switch the full screen: ") + SDL_GetError());
   }
   mStale = true;
 }
@@ -132,7 +136,8 @@ void SdlBackend::toggleFullscreen() {
 float SdlBackend::displayDpi(float fallback) const {
   float dpi = 0.0f;
   const int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : 0;
-  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0.0f)) return fallback;
+  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0.0f))
+    return fallback;
   return dpi;
 }
 

@@ -9,8 +9,8 @@
 namespace engine {
 
 std::optional<InputEvent> SdlEventMapper::pointer(InputKind kind, float x, float y, int pointerId) {
-  const bool inside = x >= 0.0f && y >= 0.0f && x < static_cast<float>(mWidth) &&
-                      y < static_cast<float>(mHeight);
+  const bool inside =
+      x >= 0.0f && y >= 0.0f && x < static_cast<float>(mWidth) && y < static_cast<float>(mHeight);
   if (!inside && kind == InputKind::PointerDown) return std::nullopt;
   InputEvent e;
   e.kind = kind;
@@ -27,7 +27,7 @@ int SdlEventMapper::fingerId(SDL_FingerID finger, bool release) {
     id = it->second;
   } else {
     id = 1;  // the smallest id no finger down holds
-    for (bool taken = true; taken; ) {
+    for (bool taken = true; taken;) {
       taken = false;
       for (const auto& [f, held] : mFingers) {
         if (held == id) {
@@ -50,8 +50,9 @@ std::optional<InputEvent> SdlEventMapper::map(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       // touches are reported as fingers; SDL's mouse copies of them are ignored
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      return pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputKind::PointerDown : InputKind::PointerUp,
-                     static_cast<float>(event.button.x), static_cast<float>(event.button.y), 0);
+      return pointer(
+          event.type == SDL_MOUSEBUTTONDOWN ? InputKind::PointerDown : InputKind::PointerUp,
+          static_cast<float>(event.button.x), static_cast<float>(event.button.y), 0);
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       return pointer(InputKind::PointerMove, static_cast<float>(event.motion.x),
@@ -63,7 +64,9 @@ std::optional<InputEvent> SdlEventMapper::map(const SDL_Event& event) {
       const bool up = event.type == SDL_FINGERUP;
       if (!down && !mFingers.contains(event.tfinger.fingerId)) break;  // not pressed in the layout
       const int id = fingerId(event.tfinger.fingerId, up);
-      auto e = pointer(down ? InputKind::PointerDown : up ? InputKind::PointerUp : InputKind::PointerMove,
+      auto e = pointer(down ? InputKind::PointerDown
+                       : up ? InputKind::PointerUp
+                            : InputKind::PointerMove,
                        event.tfinger.x * static_cast<float>(mWidth),
                        event.tfinger.y * static_cast<float>(mHeight), id);
       if (!e) mFingers.erase(event.tfinger.fingerId);
@@ -74,7 +77,8 @@ std::optional<InputEvent> SdlEventMapper::map(const SDL_Event& event) {
       if (event.key.repeat) break;
       const char* name = SDL_GetKeyName(event.key.keysym.sym);
       if (!name || !*name) break;
-      return InputEvent{event.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, 0, 0, 0, name};
+      return InputEvent{event.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, 0, 0, 0,
+                        name};
     }
     default:
       break;

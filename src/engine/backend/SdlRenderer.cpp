@@ -17,7 +17,9 @@ constexpr int kMaxImageSide = 16384;
 constexpr std::uint64_t kSweepEveryFrames = 60;
 constexpr std::uint64_t kAnonymousImageBit = 1ull << 63;
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
@@ -61,7 +63,8 @@ void SdlRenderer::draw(const DrawList& frame) {
 
 SDL_Texture* SdlRenderer::imageTexture(const std::shared_ptr<const Image>& image) {
   const std::uint64_t key =
-      image->id != 0 ? image->id : (reinterpret_cast<std::uintptr_t>(image.get()) | kAnonymousImageBit);
+      image->id != 0 ? image->id
+                     : (reinterpret_cast<std::uintptr_t>(image.get()) | kAnonymousImageBit);
   auto it = mImages.find(key);
   if (it != mImages.end()) {
     if (it->second.image.lock() == image) return it->second.texture;
@@ -97,8 +100,10 @@ void SdlRenderer::drawSprite(const DrawSprite& item) {
   if (item.source.w > 0.0f && item.source.h > 0.0f) {
     const int x0 = std::clamp(static_cast<int>(std::lround(item.source.x)), 0, image.width);
     const int y0 = std::clamp(static_cast<int>(std::lround(item.source.y)), 0, image.height);
-    const int x1 = std::clamp(static_cast<int>(std::lround(item.source.x + item.source.w)), 0, image.width);
-    const int y1 = std::clamp(static_cast<int>(std::lround(item.source.y + item.source.h)), 0, image.height);
+    const int x1 =
+        std::clamp(static_cast<int>(std::lround(item.source.x + item.source.w)), 0, image.width);
+    const int y1 =
+        std::clamp(static_cast<int>(std::lround(item.source.y + item.source.h)), 0, image.height);
     if (x1 <= x0 || y1 <= y0) return;
     src = {x0, y0, x1 - x0, y1 - y0};
   }

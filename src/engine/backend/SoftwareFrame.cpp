@@ -12,7 +12,8 @@ SoftwareFrame::SoftwareFrame(int width, int height, std::shared_ptr<FontSet> fon
   mSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (mSurface) mRenderer = SDL_CreateSoftwareRenderer(mSurface);
   if (!mRenderer) {
-    backendLog(BackendLogLevel::Error, std::string("render: no software renderer: ") + SDL_GetError());
+    backendLog(BackendLogLevel::Error,
+               std::string("render: no software renderer: ") + SDL_GetError());
     return;
   }
   mDrawer = std::make_unique<SdlRenderer>(mRenderer, std::move(fonts));
@@ -39,7 +40,8 @@ std::uint32_t SoftwareFrame::pixel(int x, int y) const {
 bool SoftwareFrame::savePng(const std::string& path) const {
   if (!mSurface) return false;
   if (IMG_SavePNG(mSurface, path.c_str()) != 0) {
-    backendLog(BackendLogLevel::Error, "screenshot: cannot write '" + path + "': " + IMG_GetError());
+    backendLog(BackendLogLevel::Error,
+               "screenshot: cannot write '" + path + "': " + IMG_GetError());
     return false;
   }
   return true;

@@ -22,21 +22,37 @@ constexpr int kMaxTextSide = 4096;
 constexpr float kMinScale = 0.25f;
 constexpr float kMaxScale = 8.0f;
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 int columnOf(TextAlign a) {
   switch (a) {
-    case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return 0;
-    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: return 1;
-    default: return 2;
+    case TextAlign::UpperLeft:
+    case TextAlign::MiddleLeft:
+    case TextAlign::LowerLeft:
+      return 0;
+    case TextAlign::UpperCenter:
+    case TextAlign::MiddleCenter:
+    case TextAlign::LowerCenter:
+      return 1;
+    default:
+      return 2;
   }
 }
 
 int rowOf(TextAlign a) {
   switch (a) {
-    case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 0;
-    case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight: return 1;
-    default: return 2;
+    case TextAlign::UpperLeft:
+    case TextAlign::UpperCenter:
+    case TextAlign::UpperRight:
+      return 0;
+    case TextAlign::MiddleLeft:
+    case TextAlign::MiddleCenter:
+    case TextAlign::MiddleRight:
+      return 1;
+    default:
+      return 2;
   }
 }
 
@@ -68,8 +84,10 @@ void TextDrawer::draw(const DrawText& item, std::uint64_t frame) {
   if (!block.drawable) return;
   const int column = columnOf(item.align);
   // the block's corner on whole screen pixels keeps glyphs sharp
-  const float x = item.box.x + alignOffset(column, item.box.w, static_cast<float>(block.width) / scale);
-  const float y = item.box.y + alignOffset(rowOf(item.align), item.box.h, static_cast<float>(block.height) / scale);
+  const float x =
+      item.box.x + alignOffset(column, item.box.w, static_cast<float>(block.width) / scale);
+  const float y = item.box.y + alignOffset(rowOf(item.align), item.box.h,
+                                           static_cast<float>(block.height) / scale);
   const float px = std::round(x * scale);
   const float py = std::round(y * scale);
   const Uint8 r = channel(item.color.r), g = channel(item.color.g), b = channel(item.color.b);
@@ -81,8 +99,9 @@ void TextDrawer::draw(const DrawText& item, std::uint64_t frame) {
     if (!texture.texture) continue;
     SDL_SetTextureColorMod(texture.texture, r, g, b);
     SDL_SetTextureAlphaMod(texture.texture, a);
-    const float lx = px + static_cast<float>(static_cast<int>(
-                              alignOffset(column, static_cast<float>(block.width), static_cast<float>(line.width))));
+    const float lx =
+        px + static_cast<float>(static_cast<int>(alignOffset(
+                 column, static_cast<float>(block.width), static_cast<float>(line.width))));
     const float ly = py + static_cast<float>(block.lineSkip) * static_cast<float>(i);
     const SDL_FRect dst{lx / scale, ly / scale, static_cast<float>(texture.width) / scale,
                         static_cast<float>(texture.height) / scale};
@@ -104,9 +123,9 @@ TextDrawer::Layout& TextDrawer::layout(const LayoutKey& key, std::uint64_t frame
     const std::size_t height = static_cast<std::size_t>(block.lineSkip) * block.lines.size();
     block.height = static_cast<int>(std::min<std::size_t>(height, kMaxTextSide + 1));
     if (block.width > kMaxTextSide || height > static_cast<std::size_t>(kMaxTextSide)) {
-      backendLog(BackendLogLevel::Error, "render: text too large to draw (" + std::to_string(block.width) +
-                                             " x " + std::to_string(height) + " pixels): '" +
-                                             key.utf8.substr(0, 40) + "...'");
+      backendLog(BackendLogLevel::Error,
+                 "render: text too large to draw (" + std::to_string(block.width) + " x " +
+                     std::to_string(height) + " pixels): '" + key.utf8.substr(0, 40) + "...'");
       block.drawable = false;
       block.lines.clear();
     }
@@ -116,8 +135,8 @@ TextDrawer::Layout& TextDrawer::layout(const LayoutKey& key, std::uint64_t frame
   return it->second;
 }
 
-TextDrawer::LineTexture& TextDrawer::lineTexture(const TextLine& line, const LayoutKey& key, const Layout& block,
-                                                 std::uint64_t frame) {
+TextDrawer::LineTexture& TextDrawer::lineTexture(const TextLine& line, const LayoutKey& key,
+                                                 const Layout& block, std::uint64_t frame) {
   const LineKey lineKey{line.utf8, key.pixelSize, block.faces};
   auto it = mLines.find(lineKey);
   if (it == mLines.end()) {
@@ -137,8 +156,8 @@ TextDrawer::LineTexture& TextDrawer::lineTexture(const TextLine& line, const Lay
 
 SDL_Texture* TextDrawer::renderLine(const TextLine& line, int pixelSize, const Layout& block) {
   FontSet& fonts = *mFonts;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, line.width), block.lineSkip, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, line.width), block.lineSkip,
+                                                        32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
   const SDL_Color white{255, 255, 255, 255};
@@ -166,7 +185,9 @@ SDL_Texture* TextDrawer::renderLine(const TextLine& line, int pixelSize, const L
 
 void TextDrawer::sweep(std::uint64_t frame) {
   if (mLayouts.size() > kLayoutSoftLimit) {
-    std::erase_if(mLayouts, [frame](const auto& entry) { return frame - entry.second.lastUsed > kIdleFrames; });
+    std::erase_if(mLayouts, [frame](const auto& entry) {
+      return frame - entry.second.lastUsed > kIdleFrames;
+    });
   }
   if (mLines.size() > kLayoutSoftLimit) {
     for (auto it = mLines.begin(); it != mLines.end();) {
@@ -189,7 +210,8 @@ void TextDrawer::evictLines(std::size_t targetPixels, std::uint64_t frame) {
   for (auto it = mLines.begin(); it != mLines.end(); ++it) {
     if (it->second.lastUsed < frame) byAge.push_back(it);
   }
-  std::sort(byAge.begin(), byAge.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+  std::sort(byAge.begin(), byAge.end(),
+            [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : byAge) {
     if (mPixels <= targetPixels) break;
     eraseLine(it);

@@ -67,7 +67,8 @@ class TextDrawer {
   using Lines = std::map<LineKey, LineTexture>;
 
   Layout& layout(const LayoutKey& key, std::uint64_t frame);
-  LineTexture& lineTexture(const TextLine& line, const LayoutKey& key, const Layout& layout, std::uint64_t frame);
+  LineTexture& lineTexture(const TextLine& line, const LayoutKey& key, const Layout& layout,
+                           std::uint64_t frame);
   SDL_Texture* renderLine(const TextLine& line, int pixelSize, const Layout& layout);
   void evictLines(std::size_t targetPixels, std::uint64_t frame);
   Lines::iterator eraseLine(Lines::iterator it);

@@ -21,8 +21,20 @@ bool isCjk(char32_t c) {
 // Punctuation that must not begin a line; it sticks to the character before it.
 bool isClosingPunctuation(char32_t c) {
   switch (c) {
-    case U'，': case U'。': case U'、': case U'！': case U'？': case U'：': case U'；':
-    case U'）': case U'」': case U'』': case U'】': case U'》': case U'〉': case U'ー':
+    case U'，':
+    case U'。':
+    case U'、':
+    case U'！':
+    case U'？':
+    case U'：':
+    case U'；':
+    case U'）':
+    case U'」':
+    case U'』':
+    case U'】':
+    case U'》':
+    case U'〉':
+    case U'ー':
       return true;
     default:
       return false;
@@ -48,7 +60,8 @@ std::vector<Token> tokenize(std::string_view paragraph) {
     if (kind == TokenKind::Cjk && isClosingPunctuation(c) && !tokens.empty() &&
         tokens.back().kind != TokenKind::Space) {
       tokens.back().utf8.append(bytes);
-    } else if (kind == TokenKind::Word && !tokens.empty() && tokens.back().kind == TokenKind::Word) {
+    } else if (kind == TokenKind::Word && !tokens.empty() &&
+               tokens.back().kind == TokenKind::Word) {
       tokens.back().utf8.append(bytes);
     } else {
       tokens.push_back({kind, std::move(bytes)});
@@ -75,7 +88,9 @@ class LineBreaker {
   }
 
  private:
-  bool fits(const std::string& s) { return mMax <= 0 || mFonts.measure(trimRight(s), mSize) <= mMax; }
+  bool fits(const std::string& s) {
+    return mMax <= 0 || mFonts.measure(trimRight(s), mSize) <= mMax;
+  }
 
   void add(const Token& token) {
     if (token.kind == TokenKind::Space) {
@@ -134,7 +149,8 @@ std::vector<TextLine> layoutText(FontSet& fonts, std::string_view utf8, int pixe
   std::size_t start = 0;
   while (true) {
     const std::size_t end = utf8.find('\n', start);
-    std::string_view paragraph = utf8.substr(start, end == std::string_view::npos ? end : end - start);
+    std::string_view paragraph =
+        utf8.substr(start, end == std::string_view::npos ? end : end - start);
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
     breaker.paragraph(paragraph);
     if (end == std::string_view::npos) break;

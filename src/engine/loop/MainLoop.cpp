@@ -77,8 +77,10 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
     ++result.frames;
     if (mOptions.fixedStep) continue;
     // hold the frame rate: sleep to the next deadline; after falling behind, start afresh
-    const int fps = mClient.targetFrameRate() > 0 ? mClient.targetFrameRate() : mOptions.defaultFrameRate;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const int fps =
+        mClient.targetFrameRate() > 0 ? mClient.targetFrameRate() : mOptions.defaultFrameRate;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     deadline += period;
     const Clock::time_point now = Clock::now();
     if (deadline < now - period) deadline = now;

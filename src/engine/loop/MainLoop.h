@@ -26,15 +26,15 @@ class LoopClient {
 };
 
 struct LoopOptions {
-  bool fixedStep = false;           // headless: dt is always fixedDt and nothing sleeps
+  bool fixedStep = false;  // headless: dt is always fixedDt and nothing sleeps
   double fixedDt = 1.0 / 30.0;
-  int defaultFrameRate = 60;        // when the game asks for none
-  double maxDt = 0.1;               // a stall (window drag, debugger) is not replayed as one leap
-  std::uint64_t maxFrames = 0;      // 0: no limit
+  int defaultFrameRate = 60;    // when the game asks for none
+  double maxDt = 0.1;           // a stall (window drag, debugger) is not replayed as one leap
+  std::uint64_t maxFrames = 0;  // 0: no limit
 };
 
 struct LoopResult {
-  int exitCode = 0;                 // 0, or 2 when the script failed
+  int exitCode = 0;  // 0, or 2 when the script failed
   std::uint64_t frames = 0;
 };
 

@@ -16,11 +16,16 @@ namespace {
 std::string escapedText(std::string_view s) {
   std::string out = "\"";
   for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\', out += c;
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
-    else out += c;
+    if (c == '"' || c == '\\')
+      out += '\\', out += c;
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out += c;
   }
   return out + "\"";
 }
@@ -39,7 +44,8 @@ void dumpObject(const GameObject& object, std::ostringstream& out) {
   }
   const RectF r = designRect(object);
   out << "] rect " << number(r.x) << ' ' << number(r.y) << ' ' << number(r.w) << ' ' << number(r.h);
-  if (const auto* text = object.getComponent<ui::Text>()) out << " text " << escapedText(text->text());
+  if (const auto* text = object.getComponent<ui::Text>())
+    out << " text " << escapedText(text->text());
   out << '\n';
   for (std::size_t i = 0; i < object.childCount(); ++i) dumpObject(*object.child(i), out);
 }

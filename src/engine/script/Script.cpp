@@ -31,7 +31,8 @@ std::vector<Word> split(std::string_view line) {
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -45,7 +46,8 @@ std::optional<double> number(std::string_view s) {
 std::optional<int> whole(std::string_view s) {
   int v = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > kMaxCount) return std::nullopt;
+  if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > kMaxCount)
+    return std::nullopt;
   return v;
 }
 
@@ -74,7 +76,8 @@ constexpr StepSpec kSteps[] = {
 
 class LineParser {
  public:
-  LineParser(int lineNo, float width, float height) : mLine(lineNo), mWidth(width), mHeight(height) {}
+  LineParser(int lineNo, float width, float height)
+      : mLine(lineNo), mWidth(width), mHeight(height) {}
 
   // The step, or an error text in `error`.
   std::optional<ScriptStep> parse(std::string_view line, std::string& error) {
@@ -98,13 +101,16 @@ class LineParser {
     switch (step.kind) {
       case StepKind::Wait: {
         const auto s = number(words[1].text);
-        if (!s || *s < 0) return fail(error, "wait needs seconds >= 0, not '" + std::string(words[1].text) + "'");
+        if (!s || *s < 0)
+          return fail(error, "wait needs seconds >= 0, not '" + std::string(words[1].text) + "'");
         step.seconds = *s;
         return step;
       }
       case StepKind::Frames: {
         const auto n = whole(words[1].text);
-        if (!n) return fail(error, "frames needs a whole number >= 0, not '" + std::string(words[1].text) + "'");
+        if (!n)
+          return fail(error,
+                      "frames needs a whole number >= 0, not '" + std::string(words[1].text) + "'");
         step.count = *n;
         return step;
       }
@@ -125,8 +131,8 @@ class LineParser {
       if (!v) return fail(error, std::string("'").append(w).append("' is not a number"));
       const float limit = i % 2 == 0 ? mWidth : mHeight;
       if (*v < 0 || *v >= limit) {
-        return fail(error, std::string(i % 2 == 0 ? "x " : "y ") + std::string(w) + " is outside the " +
-                               layoutText() + " layout");
+        return fail(error, std::string(i % 2 == 0 ? "x " : "y ") + std::string(w) +
+                               " is outside the " + layoutText() + " layout");
       }
       *coords[i] = static_cast<float>(*v);
     }
@@ -134,7 +140,8 @@ class LineParser {
       step.count = kDefaultDragSteps;
       if (args == 5) {
         const auto n = whole(words[5].text);
-        if (!n || *n < 1) return fail(error, "drag needs STEPS >= 1, not '" + std::string(words[5].text) + "'");
+        if (!n || *n < 1)
+          return fail(error, "drag needs STEPS >= 1, not '" + std::string(words[5].text) + "'");
         step.count = *n;
       }
     }
@@ -150,7 +157,8 @@ class LineParser {
     return fail(error, "expected '" + std::string(spec.usage) + "'");
   }
   std::string layoutText() const {
-    return std::to_string(static_cast<int>(mWidth)) + " x " + std::to_string(static_cast<int>(mHeight));
+    return std::to_string(static_cast<int>(mWidth)) + " x " +
+           std::to_string(static_cast<int>(mHeight));
   }
 
   int mLine;
@@ -166,7 +174,8 @@ ParsedScript parseScript(std::string_view text, float width, float height) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = text.find('\n', start);
-    const std::string_view raw = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view raw =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     ++lineNo;
     const std::string_view line = trim(raw);
     if (!line.empty() && line.front() != '#') {

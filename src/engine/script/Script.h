@@ -10,7 +10,20 @@
 
 namespace engine {
 
-enum class StepKind { Wait, Frames, Press, Move, Release, Click, Drag, Tap, Key, Screenshot, Dump, Quit };
+enum class StepKind {
+  Wait,
+  Frames,
+  Press,
+  Move,
+  Release,
+  Click,
+  Drag,
+  Tap,
+  Key,
+  Screenshot,
+  Dump,
+  Quit
+};
 
 struct ScriptStep {
   StepKind kind = StepKind::Quit;
@@ -18,7 +31,7 @@ struct ScriptStep {
   double seconds = 0.0;  // wait
   int count = 0;         // frames; drag steps
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  std::string text;      // tap path, key name, screenshot or dump file
+  std::string text;  // tap path, key name, screenshot or dump file
 };
 
 struct ParsedScript {

@@ -56,9 +56,10 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
     case StepKind::Press:
     case StepKind::Move:
     case StepKind::Release:
-      pointer(host, step.kind == StepKind::Press ? InputKind::PointerDown
-                    : step.kind == StepKind::Move ? InputKind::PointerMove
-                                                  : InputKind::PointerUp,
+      pointer(host,
+              step.kind == StepKind::Press  ? InputKind::PointerDown
+              : step.kind == StepKind::Move ? InputKind::PointerMove
+                                            : InputKind::PointerUp,
               step.x1, step.y1);
       next();
       return mStatus;
@@ -82,7 +83,8 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
         pointer(host, InputKind::PointerDown, step.x1, step.y1);
       } else if (phase <= step.count) {
         const float t = static_cast<float>(phase) / static_cast<float>(step.count);
-        pointer(host, InputKind::PointerMove, step.x1 + (step.x2 - step.x1) * t, step.y1 + (step.y2 - step.y1) * t);
+        pointer(host, InputKind::PointerMove, step.x1 + (step.x2 - step.x1) * t,
+                step.y1 + (step.y2 - step.y1) * t);
       } else {
         pointer(host, InputKind::PointerUp, step.x2, step.y2);
         next();
@@ -98,7 +100,8 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
       return mStatus;
     }
     case StepKind::Screenshot:
-      if (!host.saveFrame(step.text)) return fail(step, "cannot save the screenshot '" + step.text + "'");
+      if (!host.saveFrame(step.text))
+        return fail(step, "cannot save the screenshot '" + step.text + "'");
       next();
       return mStatus;
     case StepKind::Dump: {

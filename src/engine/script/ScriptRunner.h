@@ -42,8 +42,8 @@ class ScriptRunner {
 
   std::vector<ScriptStep> mSteps;
   std::size_t mIndex = 0;
-  int mPhase = 0;            // frames already spent on the current step
-  double mWaited = 0.0;      // seconds already waited on the current step
+  int mPhase = 0;        // frames already spent on the current step
+  double mWaited = 0.0;  // seconds already waited on the current step
   float mTapX = 0, mTapY = 0;
   std::string mError;
   Status mStatus = Status::Running;

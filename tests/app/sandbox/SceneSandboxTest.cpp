@@ -32,7 +32,9 @@ class SceneSandboxTest : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) world->frame(kDt);
   }
-  float toastAlpha() { return world->find("/Canvas/PanelToast")->getComponent<engine::ui::CanvasGroup>()->alpha(); }
+  float toastAlpha() {
+    return world->find("/Canvas/PanelToast")->getComponent<engine::ui::CanvasGroup>()->alpha();
+  }
 
   engine::SilentAudioDevice audio;
   std::unique_ptr<engine::World> world;
@@ -61,7 +63,8 @@ TEST_F(SceneSandboxTest, ButtonPlaysItsSoundAndShowsTheToast) {
 TEST_F(SceneSandboxTest, PictureFollowsADrag) {
   const auto start = *engine::designCentre(*world, "/Canvas/ImagePicture");
   pointer(engine::InputKind::PointerDown, start);
-  for (int i = 1; i <= 5; ++i) pointer(engine::InputKind::PointerMove, {start.first - 20.0f * i, start.second + 30.0f * i});
+  for (int i = 1; i <= 5; ++i)
+    pointer(engine::InputKind::PointerMove, {start.first - 20.0f * i, start.second + 30.0f * i});
   pointer(engine::InputKind::PointerUp, {start.first - 100.0f, start.second + 150.0f});
   const auto end = *engine::designCentre(*world, "/Canvas/ImagePicture");
   EXPECT_NEAR(end.first, start.first - 100.0f, 1.0f);

@@ -36,13 +36,15 @@ DrawList sampleFrame() {
   list.clear = {0.2f, 0.4f, 0.6f, 1};
   list.items.reserve(2);
   list.items.push_back(DrawRect{{40, 40, 200, 100}, 10, {1, 0.5f, 0, 0.8f}});
-  list.items.push_back(DrawText{"Animal Swap 動物", {0, 300, 480, 60}, 32, TextAlign::MiddleCenter, {}});
+  list.items.push_back(
+      DrawText{"Animal Swap 動物", {0, 300, 480, 60}, 32, TextAlign::MiddleCenter, {}});
   return list;
 }
 
 class BackendTest : public ::testing::Test {
  protected:
-  std::shared_ptr<FontSet> fonts = std::make_shared<FontSet>(defaultFontPaths({ANIMAL_SWAP_SOURCE_DIR "/assets"}));
+  std::shared_ptr<FontSet> fonts =
+      std::make_shared<FontSet>(defaultFontPaths({ANIMAL_SWAP_SOURCE_DIR "/assets"}));
   std::filesystem::path dir = std::filesystem::temp_directory_path() /
                               ("animal-swap-backend-" + std::to_string(::getpid()));
   void SetUp() override { std::filesystem::create_directories(dir); }
@@ -93,7 +95,9 @@ TEST_F(BackendTest, WindowIsTitledAndLetterboxesPointerInput) {
 TEST_F(BackendTest, F11AndAltEnterToggleTheFullScreenAndStayFromTheGame) {
   SdlBackend backend(fonts);
   ASSERT_TRUE(backend.open({}));
-  const auto full = [&] { return (SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+  const auto full = [&] {
+    return (SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  };
   const auto press = [&](SDL_Keycode sym, Uint16 mod) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

@@ -25,7 +25,8 @@ std::string writeWav(const std::string& name, double seconds) {
   out.write("RIFF", 4), u32(36 + samples * 2), out.write("WAVEfmt ", 8);
   u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
   out.write("data", 4), u32(samples * 2);
-  for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 1000 : static_cast<std::uint16_t>(-1000));
+  for (std::uint32_t i = 0; i < samples; ++i)
+    u16((i / 50) % 2 ? 1000 : static_cast<std::uint16_t>(-1000));
   return path;
 }
 
@@ -44,7 +45,7 @@ TEST(MixerAudioDeviceTest, VoicesOverlapStopAndIgnoreStaleIds) {
   EXPECT_FALSE(device.isPlaying(a));
   EXPECT_TRUE(device.isPlaying(b));
   const int c = device.play(clip, false, 2.0f);  // may reuse a's channel
-  device.stop(a);                                 // a stale id must not stop c
+  device.stop(a);                                // a stale id must not stop c
   EXPECT_TRUE(device.isPlaying(c));
   device.setVolume(a, 0.0f);
   for (int v : {0, -3, 99999}) {
@@ -57,7 +58,9 @@ TEST(MixerAudioDeviceTest, VoicesOverlapStopAndIgnoreStaleIds) {
 TEST(MixerAudioDeviceTest, PlaysThePackagedOggClips) {
   MixerAudioDevice device;
   for (const char* clip : {"Click.ogg", "Elephant.ogg"}) {
-    EXPECT_GT(device.play(std::string(ANIMAL_SWAP_SOURCE_DIR "/assets/sound/") + clip, false, 1.0f), 0) << clip;
+    EXPECT_GT(device.play(std::string(ANIMAL_SWAP_SOURCE_DIR "/assets/sound/") + clip, false, 1.0f),
+              0)
+        << clip;
   }
 }
 

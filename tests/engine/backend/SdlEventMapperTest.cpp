@@ -46,10 +46,15 @@ TEST(SdlEventMapperTest, MouseIsBoundsChecked) {
       {"press in a bar is dropped", mouseButton(SDL_MOUSEBUTTONDOWN, -5, 20), std::nullopt, 0, 0},
       {"press below the layout", mouseButton(SDL_MOUSEBUTTONDOWN, 10, 800), std::nullopt, 0, 0},
       {"move outside is held at the edge", mouseMotion(600, -40), InputKind::PointerMove, 479, 0},
-      {"release outside is held at the edge", mouseButton(SDL_MOUSEBUTTONUP, -3, 900), InputKind::PointerUp, 0, 799},
-      {"right button ignored", mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT), std::nullopt, 0, 0},
-      {"mouse copy of a touch ignored", mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), std::nullopt, 0, 0},
-      {"motion copy of a touch ignored", mouseMotion(10, 20, SDL_TOUCH_MOUSEID), std::nullopt, 0, 0},
+      {"release outside is held at the edge", mouseButton(SDL_MOUSEBUTTONUP, -3, 900),
+       InputKind::PointerUp, 0, 799},
+      {"right button ignored", mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT),
+       std::nullopt, 0, 0},
+      {"mouse copy of a touch ignored",
+       mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), std::nullopt,
+       0, 0},
+      {"motion copy of a touch ignored", mouseMotion(10, 20, SDL_TOUCH_MOUSEID), std::nullopt, 0,
+       0},
   };
   for (const Case& c : cases) {
     const auto e = mapper.map(c.event);

@@ -55,9 +55,10 @@ TEST_F(SdlRendererTest, SpriteDrawsItsSourceRectStretchedAndTinted) {
   ASSERT_TRUE(frame.valid());
   DrawList list;
   const auto image = quadImage(1);
-  list.items.push_back(DrawSprite{image, {1, 0, 1, 1}, {0, 0, 10, 10}, 0, {}});          // green
-  list.items.push_back(DrawSprite{image, {}, {20, 0, 20, 20}, 0, {}});                   // whole
-  list.items.push_back(DrawSprite{image, {1, 1, 1, 1}, {50, 0, 10, 10}, 0, {1, 0, 0, 1}});  // white * red
+  list.items.push_back(DrawSprite{image, {1, 0, 1, 1}, {0, 0, 10, 10}, 0, {}});  // green
+  list.items.push_back(DrawSprite{image, {}, {20, 0, 20, 20}, 0, {}});           // whole
+  list.items.push_back(
+      DrawSprite{image, {1, 1, 1, 1}, {50, 0, 10, 10}, 0, {1, 0, 0, 1}});  // white * red
   frame.draw(list);
   EXPECT_EQ(frame.pixel(5, 5), kGreen);
   EXPECT_EQ(frame.pixel(11, 5), kBlack);
@@ -122,7 +123,8 @@ TEST_F(SdlRendererTest, TextIsPlacedByItsAlignment) {
 
 TEST_F(SdlRendererTest, TextIsTintedAndWrapsInsideItsBox) {
   DrawList list;
-  list.items.push_back(DrawText{"lion tiger bear", {0, 0, 60, 100}, 16, TextAlign::UpperLeft, {1, 0, 0, 1}});
+  list.items.push_back(
+      DrawText{"lion tiger bear", {0, 0, 60, 100}, 16, TextAlign::UpperLeft, {1, 0, 0, 1}});
   frame.draw(list);
   const SDL_Rect ink = inkBox(frame, 100, 100);
   EXPECT_LE(ink.x + ink.w, 60);
@@ -146,7 +148,8 @@ TEST_F(SdlRendererTest, ScaledOutputGetsTextMadeAtScreenSize) {
     {
       SdlRenderer renderer(sdl, fonts);
       DrawList list;
-      list.items.push_back(DrawText{"Sharp 字", {0, 0, box, box}, size, TextAlign::MiddleCenter, {1, 1, 1, 1}});
+      list.items.push_back(
+          DrawText{"Sharp 字", {0, 0, box, box}, size, TextAlign::MiddleCenter, {1, 1, 1, 1}});
       renderer.draw(list);
     }
     const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
@@ -157,14 +160,16 @@ TEST_F(SdlRendererTest, ScaledOutputGetsTextMadeAtScreenSize) {
   };
   const auto scaled = draw(2.0f, 20, 100);
   const auto direct = draw(1.0f, 40, 200);
-  const auto ink = std::count_if(scaled.begin(), scaled.end(), [](std::uint32_t p) { return (p & 0xFFFFFF) != 0; });
+  const auto ink = std::count_if(scaled.begin(), scaled.end(),
+                                 [](std::uint32_t p) { return (p & 0xFFFFFF) != 0; });
   EXPECT_GT(ink, 500);
   EXPECT_EQ(scaled, direct);
 }
 
 TEST_F(SdlRendererTest, ChineseTextDrawsGlyphs) {
   DrawList list;
-  list.items.push_back(DrawText{"動物", {0, 0, 100, 100}, 40, TextAlign::MiddleCenter, {1, 1, 1, 1}});
+  list.items.push_back(
+      DrawText{"動物", {0, 0, 100, 100}, 40, TextAlign::MiddleCenter, {1, 1, 1, 1}});
   frame.draw(list);
   const SDL_Rect ink = inkBox(frame, 100, 100);
   EXPECT_GT(ink.w, 60);
@@ -181,7 +186,8 @@ TEST_F(SdlRendererTest, BrokenPicturesAreSkipped) {
   list.items.push_back(DrawSprite{broken, {}, {0, 0, 10, 10}, 0, {}});
   list.items.push_back(DrawSprite{nullptr, {}, {0, 0, 10, 10}, 0, {}});
   auto image = quadImage(8);
-  list.items.push_back(DrawSprite{image, {5, 5, 1, 1}, {20, 0, 10, 10}, 0, {}});  // outside the image
+  list.items.push_back(
+      DrawSprite{image, {5, 5, 1, 1}, {20, 0, 10, 10}, 0, {}});  // outside the image
   frame.draw(list);
   EXPECT_EQ(frame.pixel(5, 5), kBlack);
   EXPECT_EQ(frame.pixel(25, 5), kBlack);
@@ -200,7 +206,8 @@ TEST(SdlRendererCacheTest, TexturesGoWithTheirImagesAndIdleTexts) {
     EXPECT_EQ(renderer.cachedImages(), 1u);
     DrawList texts;
     for (int i = 0; i < 100; ++i) {
-      texts.items.push_back(DrawText{std::to_string(i), {0, 0, 50, 50}, 10, TextAlign::UpperLeft, {}});
+      texts.items.push_back(
+          DrawText{std::to_string(i), {0, 0, 50, 50}, 10, TextAlign::UpperLeft, {}});
     }
     renderer.draw(texts);
     EXPECT_EQ(renderer.text().cachedLines(), 100u);
@@ -221,7 +228,8 @@ TEST(SdlRendererCacheTest, TypedTextStaysWithinTheBudgetAndRunawayTextIsRefused)
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(sdl, nullptr);
   {
-    SdlRenderer renderer(sdl, std::make_shared<FontSet>(defaultFontPaths({ANIMAL_SWAP_SOURCE_DIR "/assets"})));
+    SdlRenderer renderer(
+        sdl, std::make_shared<FontSet>(defaultFontPaths({ANIMAL_SWAP_SOURCE_DIR "/assets"})));
     std::string story;
     for (int i = 0; i < 40; ++i) story += "Once upon a time the animals swapped places. ";
     DrawList list;
@@ -233,7 +241,8 @@ TEST(SdlRendererCacheTest, TypedTextStaysWithinTheBudgetAndRunawayTextIsRefused)
     }
     LogCapture log;
     DrawList runaway;
-    runaway.items.push_back(DrawText{std::string(3000, 'W'), {0, 0, 0, 0}, 200, TextAlign::UpperLeft, {}});
+    runaway.items.push_back(
+        DrawText{std::string(3000, 'W'), {0, 0, 0, 0}, 200, TextAlign::UpperLeft, {}});
     renderer.draw(runaway);
     EXPECT_TRUE(log.contains(LogLevel::Error, "too large"));
   }

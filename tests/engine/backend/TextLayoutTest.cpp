@@ -60,7 +60,11 @@ TEST_F(TextLayoutTest, BreaksLines) {
       {"wraps between CJK characters", "大象長頸鹿河馬", cjk3, {"大象長", "頸鹿河", "馬"}},
       {"keeps closing punctuation with its character", "大象長。鹿", cjk3, {"大象", "長。鹿"}},
       {"empty text is one empty line", "", 100, {""}},
-      {"tabs are spaces, other control characters go", "a\tb\x01" "c\x1b", 0, {"a bc"}},
+      {"tabs are spaces, other control characters go",
+       "a\tb\x01"
+       "c\x1b",
+       0,
+       {"a bc"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(texts(layoutText(*fonts, c.text, size, c.width)), c.lines) << c.name;

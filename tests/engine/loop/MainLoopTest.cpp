@@ -37,7 +37,9 @@ class FakeGame : public LoopClient, public ScriptHost {
   }
   bool quitRequested() const override { return quit; }
   int targetFrameRate() const override { return fps; }
-  std::optional<std::pair<float, float>> centreOf(const std::string&) override { return std::nullopt; }
+  std::optional<std::pair<float, float>> centreOf(const std::string&) override {
+    return std::nullopt;
+  }
   std::string dumpTree() override { return {}; }
   bool saveFrame(const std::string&) override { return true; }
 
@@ -71,7 +73,8 @@ TEST(MainLoopTest, StopsOnQuitEventGameRequestAndSignals) {
     FakeBackend backend;
     FakeGame game;
     game.onFrame = [&](int n) {
-      if (n == 2) backend.pending = {{InputKind::PointerDown, 1, 2, 0, {}}, {InputKind::Quit, 0, 0, 0, {}}};
+      if (n == 2)
+        backend.pending = {{InputKind::PointerDown, 1, 2, 0, {}}, {InputKind::Quit, 0, 0, 0, {}}};
     };
     EXPECT_EQ(MainLoop(backend, game, headless(100)).run(nullptr, nullptr).frames, 2u);
     EXPECT_EQ(game.inputs.size(), 1u);  // the events before the quit still reach the game
@@ -128,7 +131,8 @@ TEST(MainLoopTest, WindowedLoopHoldsTheFrameRateBySleeping) {
   const std::clock_t cpu0 = std::clock();
   MainLoop(backend, game, o).run(nullptr, nullptr);
   const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
   EXPECT_GE(wall, 0.099);  // ten periods of 10 ms between eleven frames
   EXPECT_LT(cpu, wall / 2) << "the loop spins instead of sleeping";
   for (std::size_t i = 1; i < game.dts.size(); ++i) {

@@ -37,7 +37,8 @@ class RecordingHost : public ScriptHost {
 };
 
 // Runs until the script stops; returns the last status.
-ScriptRunner::Status run(const std::string& text, RecordingHost& host, std::string* error = nullptr) {
+ScriptRunner::Status run(const std::string& text, RecordingHost& host,
+                         std::string* error = nullptr) {
   ParsedScript p = parseScript(text, 480, 800);
   EXPECT_EQ(p.error, "");
   auto runner = std::make_unique<ScriptRunner>(std::move(p.steps));
@@ -82,12 +83,8 @@ TEST(ScriptRunnerTest, WaitsAndFramesLastOnTheFixedClock) {
     const char* text;
     int pressFrame;
   } cases[] = {
-      {"frames 0\npress 1 1", 0},
-      {"frames 5\npress 1 1", 5},
-      {"wait 0\npress 1 1", 0},
-      {"wait 1\npress 1 1", 30},
-      {"wait 0.1\npress 1 1", 3},
-      {"wait 0.5\nframes 2\npress 1 1", 17},
+      {"frames 0\npress 1 1", 0}, {"frames 5\npress 1 1", 5}, {"wait 0\npress 1 1", 0},
+      {"wait 1\npress 1 1", 30},  {"wait 0.1\npress 1 1", 3}, {"wait 0.5\nframes 2\npress 1 1", 17},
   };
   for (const Case& c : cases) {
     RecordingHost host;
@@ -108,9 +105,11 @@ TEST(ScriptRunnerTest, FailuresStopWithTheirLine) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"frames 1\ntap /Canvas/Nothing\npress 1 1", "line 2: no active object at path '/Canvas/Nothing'"},
+      {"frames 1\ntap /Canvas/Nothing\npress 1 1",
+       "line 2: no active object at path '/Canvas/Nothing'"},
       {"screenshot bad.png\npress 1 1", "line 1: cannot save the screenshot 'bad.png'"},
-      {"dump /nonexistent-dir/tree.txt", "line 1: cannot write the dump '/nonexistent-dir/tree.txt'"},
+      {"dump /nonexistent-dir/tree.txt",
+       "line 1: cannot write the dump '/nonexistent-dir/tree.txt'"},
   };
   for (const Case& c : cases) {
     RecordingHost host;
