@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 
@@ -67,6 +68,8 @@ class CPool : public detail::CPoolIdleList<T> {
 // One pool for objects of several concrete kinds derived from T, asked for by kind.
 template <class T>
 class CPoolPlus : public detail::CPoolIdleList<T> {
+  static_assert(std::is_polymorphic_v<T>, "CPoolPlus tells kinds apart by run-time type");
+
  public:
   virtual std::unique_ptr<T> getNewObject(std::type_index pType) = 0;
 
