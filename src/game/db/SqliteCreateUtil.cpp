@@ -3,6 +3,7 @@
 
 #include "sqlite/const/ConstDatabase.h"
 #include "sqlite/helper/TempString.h"
+#include "toolkit/db/USqliteCopyUtil.h"
 
 namespace Assets::Scripts::AView::Sqlite::dbPuzzle {
 
@@ -12,6 +13,8 @@ using SqliteUtility::TempString;
 
 CSqliteHelper& SqliteCreateUtil::getInstance_dbPuzzle() {
   if (!sCSqliteHelper) {
+    // The running world's data folder, even when no installation was asked for first.
+    UUtility::USqliteCopyUtil::bindWritableDataFolder();
     sCSqliteHelper = std::make_unique<CSqliteHelper>(
         ConstDatabase::getConnectString_Client_dbPuzzle_Path(), false,
         ConstDatabase::getWritableDataFolder() + "/Log/SqliteError.txt", TempString::SqlErrorInfo);
