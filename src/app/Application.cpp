@@ -113,6 +113,7 @@ int runApplication(const Options& options) {
 
   const std::vector<fs::path> roots = findAssetRoots(options);
   std::vector<std::string> rootNames;
+  rootNames.reserve(roots.size());
   for (const fs::path& r : roots) rootNames.push_back(r.string());
   auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(rootNames));
 

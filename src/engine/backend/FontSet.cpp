@@ -80,7 +80,7 @@ FontPaths defaultFontPaths(const std::vector<std::string>& assetRoots) {
   return paths;
 }
 
-FontSet::FontSet(FontPaths paths) {
+FontSet::FontSet(const FontPaths& paths) {
   if (TTF_Init() != 0) {
     backendLog(BackendLogLevel::Error,
                std::string("text: cannot start the font engine: ") + TTF_GetError());

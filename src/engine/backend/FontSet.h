@@ -3,13 +3,12 @@
 // lines render with the glyphs of whichever face has them.
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct _TTF_Font;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -34,7 +33,7 @@ class FontSet {
   static constexpr int kLatin = 0;
   static constexpr int kCjk = 1;
 
-  explicit FontSet(FontPaths paths);
+  explicit FontSet(const FontPaths& paths);
   ~FontSet();
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;

@@ -61,10 +61,10 @@ bool SdlBackend::open(const WindowConfig& config) {
   int height = config.height;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
-      height > static_cast<int>(usable.h * kMaxScreenShare)) {
-    const float scale = usable.h * kMaxScreenShare / static_cast<float>(height);
-    width = std::max(1, static_cast<int>(width * scale));
-    height = std::max(1, static_cast<int>(height * scale));
+      height > static_cast<int>(static_cast<float>(usable.h) * kMaxScreenShare)) {
+    const float scale = static_cast<float>(usable.h) * kMaxScreenShare / static_cast<float>(height);
+    width = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
+    height = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
   }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;

@@ -33,7 +33,8 @@ void SoftwareFrame::draw(const DrawList& frame) {
 
 std::uint32_t SoftwareFrame::pixel(int x, int y) const {
   if (!mSurface || x < 0 || y < 0 || x >= mSurface->w || y >= mSurface->h) return 0;
-  const auto* row = static_cast<const std::uint8_t*>(mSurface->pixels) + y * mSurface->pitch;
+  const auto* row = static_cast<const std::uint8_t*>(mSurface->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * mSurface->pitch;
   return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
 }
 

@@ -57,11 +57,13 @@ std::vector<Token> tokenize(std::string_view paragraph) {
     TokenKind kind = c == U' ' || c == U'\t' ? TokenKind::Space
                      : isCjk(c)              ? TokenKind::Cjk
                                              : TokenKind::Word;
-    if (kind == TokenKind::Cjk && isClosingPunctuation(c) && !tokens.empty() &&
-        tokens.back().kind != TokenKind::Space) {
-      tokens.back().utf8.append(bytes);
-    } else if (kind == TokenKind::Word && !tokens.empty() &&
-               tokens.back().kind == TokenKind::Word) {
+    const TokenKind* previous = tokens.empty() ? nullptr : &tokens.back().kind;
+    // letters join the word before them; closing CJK punctuation joins what it closes
+    const bool joins =
+        previous &&
+        ((kind == TokenKind::Word && *previous == TokenKind::Word) ||
+         (kind == TokenKind::Cjk && isClosingPunctuation(c) && *previous != TokenKind::Space));
+    if (joins) {
       tokens.back().utf8.append(bytes);
     } else {
       tokens.push_back({kind, std::move(bytes)});

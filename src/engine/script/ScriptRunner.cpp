@@ -36,13 +36,10 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
   // wait and frames end without taking a frame of their own, so "frames 0" takes none
   while (mIndex < mSteps.size()) {
     const ScriptStep& s = mSteps[mIndex];
-    if (s.kind == StepKind::Wait && mWaited + kTimeEpsilon >= s.seconds) {
-      next();
-    } else if (s.kind == StepKind::Frames && mPhase >= s.count) {
-      next();
-    } else {
-      break;
-    }
+    const bool over = (s.kind == StepKind::Wait && mWaited + kTimeEpsilon >= s.seconds) ||
+                      (s.kind == StepKind::Frames && mPhase >= s.count);
+    if (!over) break;
+    next();
   }
   if (mIndex >= mSteps.size()) return mStatus = Status::Finished;
   const ScriptStep& step = mSteps[mIndex];
