@@ -3,6 +3,9 @@
 // default with a line saying why, and nothing in the store is erased.
 #include "toolkit/pref/UPreferencesSuper.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <typeinfo>
 
 #include "library/convert/CConvert.h"
@@ -35,13 +38,21 @@ const char* storedTypeName(const engine::PreferencesStore::Value& pValue) {
   }
 }
 
+std::string demangled(const char* pName) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(pName, nullptr, nullptr, &status);
+  std::string text = status == 0 && name != nullptr ? name : pName;
+  std::free(name);
+  return text;
+}
+
 }  // namespace
 
 CRecordObject UPreferencesSuper::self() const {
   CRecordObject record = CRecordObject::ref(const_cast<UPreferencesSuper&>(*this));
   if (!record) {
     ULog::e("UPreferencesSuper", std::string("[Error] preferences: the record ") +
-                                     typeid(*this).name() +
+                                     demangled(typeid(*this).name()) +
                                      " declares no field table (AS_RECORD); nothing is stored");
   }
   return record;

@@ -33,6 +33,13 @@ class PlainRecord : public UPreferencesSuper {
             AS_FIELD(mColour), AS_FIELD(mWhen), AS_FIELD(mUnsupported));
 };
 
+// A record that forgot its table.
+class TablelessRecord : public UPreferencesSuper {
+ public:
+  int32_t mLevel = 4;
+  void setDefaultValueAndSave() override { saveToPreferences(); }
+};
+
 namespace {
 
 const std::string kPrefix = "Assets.Scripts.UUtility.PrefTest.PlainRecord.";
@@ -145,6 +152,19 @@ TEST(UPreferencesSuper, SavingOneFieldWritesOnlyThatKeyAndFlushesIt) {
   engine::PreferencesStore second(host.dataFolder() / "preferences.sqlite");
   EXPECT_EQ(second.getInt(kPrefix + "mLevel", 99), -3);
   EXPECT_EQ(second.size(), 1u);
+}
+
+TEST(UPreferencesSuper, ARecordWithoutATableStoresNothingAndSaysWhy) {
+  toolkit_test::TestWorld host;
+  engine::LogCapture log;
+  TablelessRecord r;
+  r.setDefaultValueAndSave();
+  r.loadFromPreferences();
+  EXPECT_EQ(host.world().store().size(), 0u);
+  EXPECT_EQ(r.mLevel, 4);
+  EXPECT_TRUE(
+      log.contains(engine::LogLevel::Error,
+                   "Assets::Scripts::UUtility::PrefTest::TablelessRecord declares no field table"));
 }
 
 TEST(UPreferencesSuper, StorageKeyIsTheFullNameDotField) {
