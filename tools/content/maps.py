@@ -109,17 +109,20 @@ REGIONS = [
     ("Australia", "#FFCA28", "800,340 1000,340 1000,493 800,493"),
     ("Asia", "#EF5350", "600,0 1000,0 1000,340 700,340 700,330 660,300 615,230 640,200 700,170 700,0"),
 ]
-# The world is cut in two and stacked for the tall screen: (source box, scale, screen offset).
-HALVES = [((0, 0, 470, 493), 0.75, (4, 24)), ((460, 20, 1000, 470), 0.88, (-403, 386))]
+# The world is cut in two and stacked for the tall screen: (outline of the part in source
+# pixels, scale, screen offset). The eastern part leaves Iceland out but keeps West Africa.
+HALVES = [("0,0 470,0 470,493 0,493", 0.75, (4, 24)),
+          ("500,20 1000,20 1000,470 455,470 455,200 500,200", 0.88, (-403, 386))]
 
 
 def _cute_island(x, y):
-    heart = (f'M{x} {y + 40} C{x - 70} {y - 6} {x - 44} {y - 62} {x} {y - 30} '
-             f'C{x + 44} {y - 62} {x + 70} {y - 6} {x} {y + 40} Z')
-    return (f'<g filter="url(#sticker)"><path d="{heart}" fill="#FF8FC0"/></g>'
-            f'<path d="M{x + 8} {y + 6} Q{x + 12} {y - 24} {x + 4} {y - 40}" stroke="#8A5A2B" stroke-width="6" fill="none"/>'
-            + "".join(f'<ellipse cx="{x + 4 + dx}" cy="{y - 42 + dy}" rx="18" ry="7" fill="#4CAF50" '
-                      f'transform="rotate({a} {x + 4} {y - 42})"/>' for dx, dy, a in [(-14, 0, 20), (14, 0, -20), (0, -6, 90)]))
+    """A heart-shaped meadow island with flowers, the place of the "Cute" set."""
+    heart = (f'M{x} {y + 46} C{x - 78} {y - 4} {x - 50} {y - 70} {x} {y - 34} '
+             f'C{x + 50} {y - 70} {x + 78} {y - 4} {x} {y + 46} Z')
+    flowers = "".join(f'<circle cx="{x + dx}" cy="{y + dy}" r="6" fill="{c}"/><circle cx="{x + dx}" cy="{y + dy}" r="2.5" fill="#FFD93B"/>'
+                      for dx, dy, c in [(-38, -30, "#FF6B8B"), (36, -32, "#FFFFFF"), (-44, 2, "#B388FF"),
+                                        (44, 0, "#FF8A50"), (-20, 28, "#FFFFFF"), (22, 26, "#FF6B8B")])
+    return f'<g filter="url(#sticker)"><path d="{heart}" fill="#8ED36A"/></g>{flowers}'
 
 
 def _spot(x, y):
@@ -138,8 +141,8 @@ def world_map(ctx, tmp):
     uri = data_uri(mask)
     defs, body = _ocean(rng)
     defs += STICKER
-    for i, ((sx0, sy0, sx1, sy1), scale, (ox, oy)) in enumerate(HALVES):
-        clip = f'<clipPath id="half{i}"><rect x="{sx0}" y="{sy0}" width="{sx1 - sx0}" height="{sy1 - sy0}"/></clipPath>'
+    for i, (outline, scale, (ox, oy)) in enumerate(HALVES):
+        clip = f'<clipPath id="half{i}"><polygon points="{outline}"/></clipPath>'
         defs += (clip + f'<mask id="world{i}" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
                  f'<image width="{w}" height="{h}" xlink:href="{uri}" filter="url(#white)"/></mask>')
         regions = "".join(f'<polygon points="{pts}" fill="{colour}"/>' for _, colour, pts in REGIONS)

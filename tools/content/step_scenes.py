@@ -57,6 +57,22 @@ def _star(cx, cy, r, colour="#FFD93B"):
     return f'<polygon points="{pts}" fill="{colour}" stroke="{K.OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'
 
 
+def _arc_arrow(x, y1, y2, side, colour, ends):
+    """A bold curved arrow bulging to one side (side -1 left, 1 right) from y1 down to y2, with
+    heads at the ends asked for (start, end)."""
+    bulge = x + side * 46
+    arc = f'M{x:.1f} {y1:.1f} Q{bulge:.1f} {(y1 + y2) / 2:.1f} {x:.1f} {y2:.1f}'
+    out = (f'<path d="{arc}" fill="none" stroke="#FFFFFF" stroke-width="15" stroke-linecap="round"/>'
+           f'<path d="{arc}" fill="none" stroke="{colour}" stroke-width="8" stroke-linecap="round"/>')
+    for at, down, wanted in ((y1, False, ends[0]), (y2, True, ends[1])):
+        if wanted:
+            tip = at + (8 if down else -8)
+            base = at + (-12 if down else 12)
+            out += (f'<path d="M{x - 13 * side:.1f} {base:.1f} L{x:.1f} {tip:.1f} L{x + 15 * side:.1f} {base + (-6 if down else 6):.1f} Z" '
+                    f'fill="{colour}" stroke="#FFFFFF" stroke-width="3" stroke-linejoin="round"/>')
+    return out
+
+
 def _hand(x, y):
     """A pointing finger whose tip is at (x, y)."""
     return (f'<g transform="translate({x} {y}) rotate(-20)"><path d="M-9 0 Q-9 -6 0 -6 Q9 -6 9 0 V30 L22 26 Q32 26 32 36 '
@@ -83,18 +99,12 @@ def how_to(ctx, tmp):
         cx1, cy1 = x + 1.5 * 160 * scale, top + 1.5 * 640 / 3 * scale
         cx2, cy2 = cx1, top + 2.5 * 640 / 3 * scale
         if extra == "drag":
-            body += (f'<path d="M{cx1 + 20:.1f} {cy1:.1f} Q{cx1 + 80:.1f} {(cy1 + cy2) / 2:.1f} {cx2 + 24:.1f} {cy2 - 6:.1f}" '
-                     f'fill="none" stroke="#FF5A36" stroke-width="7" stroke-dasharray="12 8" stroke-linecap="round"/>'
-                     f'<path d="M{cx2 + 12:.1f} {cy2 - 18:.1f} L{cx2 + 22:.1f} {cy2 - 2:.1f} L{cx2 + 40:.1f} {cy2 - 10:.1f} Z" fill="#FF5A36"/>'
+            body += (_arc_arrow(x - 8, cy1, cy2, -1, "#FF5A36", ends=(False, True))
                      + "".join(f'<circle cx="{cx1:.1f}" cy="{cy1:.1f}" r="{r}" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="{o}"/>'
                                for r, o in [(14, 0.9), (24, 0.6), (34, 0.3)])
                      + _hand(cx1, cy1))
         elif extra == "swap":
-            for sx, sy, d in [(x + gw + 26, cy1, 1), (x + gw + 26, cy2, -1)]:
-                body += (f'<path d="M{sx:.1f} {sy:.1f} q30 {d * (cy2 - cy1) / 2:.1f} 0 {d * (cy2 - cy1):.1f}" fill="none" '
-                         f'stroke="#2EB7E8" stroke-width="7" stroke-linecap="round"/>')
-            body += (f'<path d="M{x + gw + 16:.1f} {cy2 - 14:.1f} L{x + gw + 26:.1f} {cy2:.1f} L{x + gw + 40:.1f} {cy2 - 12:.1f}" '
-                     f'fill="none" stroke="#2EB7E8" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>')
+            body += _arc_arrow(x + gw + 8, cy1, cy2, 1, "#2EB7E8", ends=(True, True))
         else:
             for sx, sy, r in [(x - 30, top + 20, 22), (x + gw + 30, top + 40, 26), (x + gw + 24, top + gh - 20, 18),
                               (x - 24, top + gh - 40, 20), (56, top + 130, 16)]:
