@@ -111,6 +111,19 @@ TEST_F(LookupTest, ButtonCaption) {
   EXPECT_EQ(UControlUtil::getButtonText(static_cast<engine::ui::Button*>(nullptr)), nullptr);
 }
 
+TEST_F(LookupTest, DropdownSelectedByCaption) {
+  auto& list = ui.add("DropdownLanguage", canvas).addComponent<engine::ui::Dropdown>();
+  list.setOptions({"English", "日本語", "English", "中文"});
+  std::vector<int> notified;
+  list.onValueChanged().add([&](int index) { notified.push_back(index); });
+  UControlUtil::selectDropdownByText(&list, "English");
+  EXPECT_EQ(list.value(), 2) << "the last equal caption stays selected";
+  EXPECT_EQ(notified, (std::vector<int>{0, 2}));
+  UControlUtil::selectDropdownByText(&list, "Deutsch");
+  EXPECT_EQ(list.value(), 2);
+  UControlUtil::selectDropdownByText(nullptr, "English");
+}
+
 TEST(LookupWithoutWorld, YieldsNothing) {
   EXPECT_EQ(engine::World::current(), nullptr);
   EXPECT_EQ(UCanvasGetUtil::getGameObjectFrom_RootCanvas("PanelToast"), nullptr);
