@@ -97,7 +97,7 @@ def how_to(ctx, tmp):
         body += _grid(uri, x, top, scale, order, highlight=(4, 7) if extra != "done" else ())
         body += _badge(56, top + 40, i + 1)
         cx1, cy1 = x + 1.5 * 160 * scale, top + 1.5 * 640 / 3 * scale
-        cx2, cy2 = cx1, top + 2.5 * 640 / 3 * scale
+        cy2 = top + 2.5 * 640 / 3 * scale
         if extra == "drag":
             body += (_arc_arrow(x - 8, cy1, cy2, -1, "#FF5A36", ends=(False, True))
                      + "".join(f'<circle cx="{cx1:.1f}" cy="{cy1:.1f}" r="{r}" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="{o}"/>'
