@@ -15,6 +15,7 @@
 #include "engine/loop/MainLoop.h"
 #include "engine/script/SceneProbe.h"
 #include "engine/world/World.h"
+#include "game/scene/GameScenes.h"
 #include "library/math/CRandomUtil.h"
 
 namespace app {
@@ -143,6 +144,7 @@ int runApplication(const Options& options) {
   if (window) world.screen().setDpi(window->displayDpi(world.screen().dpi()));
   sandbox::registerSandbox(world.scenes());
   examples::registerExamples(world);
+  Assets::Scripts::AView::registerGameScenes(world, {options.dev});
 
   std::string first = options.scene;
   if (first.empty()) first = world.scenes().contains(kMenuScene) ? kMenuScene : sandbox::kSceneName;

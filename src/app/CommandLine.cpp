@@ -18,6 +18,7 @@ const char* const kUsage =
     "                     as fast as the machine allows (for scripts and tests)\n"
     "  --seed N           seed the random generator, for repeatable shuffles\n"
     "  --scene NAME       start in scene NAME\n"
+    "  --dev              show the development buttons in the puzzle scene\n"
     "  --script FILE      play the steps in FILE (see the README), then end a headless run\n";
 
 namespace {
@@ -32,7 +33,7 @@ struct Spec {
 constexpr Spec kOptions[] = {
     {"--help", Takes::Nothing},   {"--version", Takes::Nothing},  {"--headless", Takes::Nothing},
     {"--data-dir", Takes::Value}, {"--assets-dir", Takes::Value}, {"--seed", Takes::Value},
-    {"--scene", Takes::Value},    {"--script", Takes::Value},
+    {"--scene", Takes::Value},    {"--script", Takes::Value},     {"--dev", Takes::Nothing},
 };
 
 std::string apply(Options& o, const std::string& name, const std::string& value) {
@@ -42,6 +43,8 @@ std::string apply(Options& o, const std::string& name, const std::string& value)
     o.version = true;
   else if (name == "--headless")
     o.headless = true;
+  else if (name == "--dev")
+    o.dev = true;
   else if (name == "--data-dir")
     o.dataDir = value;
   else if (name == "--assets-dir")

@@ -13,6 +13,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool dev = false;  // development buttons in the puzzle scene
   std::string dataDir;    // empty: $XDG_DATA_HOME/animal-swap
   std::string assetsDir;  // empty: the installed or build-tree assets
   std::string scene;      // empty: the game's first scene

@@ -21,6 +21,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
   EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
   EXPECT_FALSE(parseCommandLine({}).options.seed.has_value());
+  EXPECT_TRUE(parseCommandLine({"--dev"}).options.dev);
+  EXPECT_FALSE(parseCommandLine({}).options.dev) << "players never see the development buttons";
 }
 
 TEST(CommandLineTest, RejectsBadLines) {

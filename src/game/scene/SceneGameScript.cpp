@@ -1,0 +1,355 @@
+// The puzzle scene's controller: the creation step, the first frame, cutting and shuffling,
+// the buttons with their refusals, and the drop targeting of released pieces.
+#include "game/scene/SceneGameScript.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/world/World.h"
+#include "game/ads/S_AdmobScript.h"
+#include "game/board/PuzzleBoard.h"
+#include "game/const/ConstV.h"
+#include "game/data/SceneParameter.h"
+#include "game/data/SingletonData.h"
+#include "game/db/SqliteCreateUtil.h"
+#include "game/db/TblCategoryDAL.h"
+#include "game/db/TblPuzzleDAL.h"
+#include "game/enum/EnumPuzzleUtil.h"
+#include "game/panel/PanelViewHintScript.h"
+#include "game/view/ViewPieceScript.h"
+#include "library/math/CRandomUtil.h"
+#include "library/text/CStringUtil.h"
+#include "toolkit/anim/UImageRepeatAnimateScript.h"
+#include "toolkit/db/USqliteCopyUtil.h"
+#include "toolkit/log/ULog.h"
+#include "toolkit/lookup/UCanvasGetUtil.h"
+#include "toolkit/lookup/USceneUtil.h"
+#include "toolkit/panel/PanelToastQueueScript.h"
+#include "toolkit/panel/PanelToastScript.h"
+#include "toolkit/panel/PanelYesOnlyScript.h"
+
+namespace Assets::Scripts::AView {
+
+using UUtility::UCanvasGetUtil;
+using UUtility::ULog;
+
+namespace {
+
+constexpr int kShufflePasses = 5;
+constexpr const char* kDatabaseName = "dbPuzzle.db";
+constexpr const char* kFallbackCategory = "Cute";
+
+Data::SceneParameter& selection() { return Data::SceneParameter::getInstance(); }
+
+// The record under the cursor, or none.
+std::shared_ptr<Sqlite::dbPuzzle::TblPuzzleData> currentRecord() {
+  auto& col = selection().P_TblPuzzleCol;
+  return col && !col->empty() ? col->getCurrent() : nullptr;
+}
+
+int32_t selectedCategoryNumber() {
+  const auto& category = selection().P_TblCategoryData_Selected;
+  return category ? static_cast<int32_t>(category->_id) : 0;
+}
+
+// Opened without the category detail scene before it (the program started on this scene):
+// the progress is loaded as the menu would, and the first puzzle of "Cute" is chosen.
+void selectFirstPuzzleWhenNoneChosen(Data::SingletonData& pData) {
+  Data::SceneParameter& chosen = selection();
+  if (chosen.P_TblPuzzleData_Selected && chosen.P_TblCategoryData_Selected && chosen.P_TblPuzzleCol)
+    return;
+  ULog::d("SceneGame: no puzzle chosen, opening the first puzzle of Cute");
+  pData.checkInitialAllPreference(false);
+  pData.loadAllPreference();
+  UUtility::USqliteCopyUtil::installWhenMissingOrEmpty(kDatabaseName);
+  auto category = Sqlite::dbPuzzle::SqliteCreateUtil::getInstance_TblCategoryDAL().get_by_EngName(
+      kFallbackCategory);
+  if (!category) return;
+  auto puzzles =
+      Sqlite::dbPuzzle::SqliteCreateUtil::getInstance_TblPuzzleDAL().search_by_CategoryID(
+          category->_id);
+  if (!puzzles || puzzles->empty()) return;
+  chosen.PEnumCategory_Selected = static_cast<Enum::EnumCategory>(category->_id);
+  chosen.P_TblCategoryData_Selected = category;
+  chosen.P_TblPuzzleCol = puzzles;
+  puzzles->setCurrentIndex(int32_t{0});
+  chosen.P_TblPuzzleData_Selected = puzzles->getCurrent();
+}
+
+}  // namespace
+
+void SceneGameScript::awake() {
+  mPanelViewHintScript =
+      UCanvasGetUtil::getComponentFrom_RootCanvas<Panel::PanelViewHintScript>("PanelViewHint");
+  mPanelToastScript =
+      UCanvasGetUtil::getComponentFrom_RootCanvas<UUtility::PanelToastScript>("PanelToast");
+  mPanelToastQueueScript =
+      UCanvasGetUtil::getComponentFrom_RootCanvas<UUtility::PanelToastQueueScript>(
+          "PanelToastQueue");
+  mPanelYesOnlyScript =
+      UCanvasGetUtil::getComponentFrom_RootCanvas<UUtility::PanelYesOnlyScript>("PanelYesOnly");
+
+  engine::GameObject* board = UCanvasGetUtil::getGameObjectFrom_RootCanvas(kGroupImageName);
+  for (const BoardSlot& slot : PuzzleBoard::getSlots()) {
+    engine::GameObject* object = board ? board->findChild(slot.mName) : nullptr;
+    ViewPieceScript* piece = object ? object->getComponent<ViewPieceScript>() : nullptr;
+    if (!piece) continue;
+    piece->setInitial(slot.mRow, slot.mCol, slot.mOriginPosID);
+    mCListViewPiece_All.add(piece);
+  }
+  mSingletonData = &Data::SingletonData::getInstance();
+}
+
+void SceneGameScript::start() {
+  selectFirstPuzzleWhenNoneChosen(*mSingletonData);
+  loadCutFrom();
+  setTextCurrentAndTotal();
+  resetHintCountValueAndReflash();
+  onClick_ButtonShuffle();
+  if (S_AdmobScript* admob = S_AdmobScript::getInstance()) admob->showBanner();
+}
+
+void SceneGameScript::onDestroy() {
+  if (S_AdmobScript* admob = S_AdmobScript::getInstance()) admob->hideBanner();
+}
+
+UUtility::PanelToastQueueScript* SceneGameScript::getPanelToastQueueScript() const {
+  return mPanelToastQueueScript.get();
+}
+
+void SceneGameScript::loadCutFrom() {
+  const Data::SceneParameter& chosen = selection();
+  if (!chosen.P_TblCategoryData_Selected || !chosen.P_TblPuzzleData_Selected) {
+    ULog::d("SceneGame: no puzzle to show");
+    hideAllImage();
+    mCListViewPiece_Use.clear();
+    return;
+  }
+  loadCutFrom(chosen.P_TblCategoryData_Selected->FolderPath,
+              chosen.P_TblPuzzleData_Selected->ImagePath,
+              chosen.P_TblPuzzleData_Selected->PEnumPuzzleMode);
+}
+
+void SceneGameScript::loadCutFrom(const std::string& pFolderPath, const std::string& pImageFileName,
+                                  Enum::EnumPuzzleMode pEnumPuzzleMode) {
+  hideAllImage();
+  mCListViewPiece_Use.clear();
+  const std::string path =
+      pFolderPath + CUtility::CStringUtil::getFileNameWithoutExtName(pImageFileName);
+  std::shared_ptr<const engine::Image> texture = world().resources().loadTexture(path);
+  if (!texture) {
+    texture = makePlaceholderPicture();
+    if (mPanelToastScript) mPanelToastScript->toast(kPictureMissing);
+  }
+  if (mPanelViewHintScript) mPanelViewHintScript->setViewHint(texture);
+
+  for (const PiecePlacement& placement : PuzzleBoard::getPlacements(pEnumPuzzleMode)) {
+    ViewPieceScript* piece = getViewPieceByRowCol(placement.mSlot->mRow, placement.mSlot->mCol);
+    if (!piece) continue;
+    const PictureRect& rect = placement.mPictureRect;
+    auto sprite =
+        engine::Sprite::create(texture,
+                               {static_cast<float>(rect.x), static_cast<float>(rect.y),
+                                static_cast<float>(rect.width), static_cast<float>(rect.height)},
+                               {0.0f, 0.0f});
+    mCListViewPiece_Use.add(piece);
+    piece->setAlignPos(placement.mAlignPos);
+    piece->resetCurrentPos();
+    if (engine::ui::Image* image = piece->gameObject().getComponent<engine::ui::Image>()) {
+      image->setSprite(std::move(sprite));
+      image->setEnabled(true);
+    }
+    piece->transform().setSize({static_cast<float>(rect.width), static_cast<float>(rect.height)});
+  }
+}
+
+std::shared_ptr<const engine::Image> SceneGameScript::makePlaceholderPicture() {
+  constexpr int kStripe = 40;
+  auto image = std::make_shared<engine::Image>();
+  image->width = Const::ConstV::PuzzleImageWidth;
+  image->height = Const::ConstV::PuzzleImageHeight;
+  image->path = "placeholder";
+  image->id = engine::Resources::nextImageId();
+  image->rgba.resize(static_cast<size_t>(image->width) * image->height * 4);
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const bool dark = ((x + y) / kStripe) % 2 == 0;
+      uint8_t* p = &image->rgba[(static_cast<size_t>(y) * image->width + x) * 4];
+      p[0] = static_cast<uint8_t>(dark ? 200 : 236);
+      p[1] = static_cast<uint8_t>(dark ? 208 : 240);
+      p[2] = static_cast<uint8_t>(160 + y / 8);
+      p[3] = 255;
+    }
+  }
+  return image;
+}
+
+void SceneGameScript::hideAllImage() {
+  for (ViewPieceScript* piece : mCListViewPiece_All) {
+    if (auto* image = piece->gameObject().getComponent<engine::ui::Image>())
+      image->setEnabled(false);
+  }
+}
+
+void SceneGameScript::setTextCurrentAndTotal() {
+  auto* text = UCanvasGetUtil::getComponentFrom_RootCanvas<engine::ui::Text>("TextCurrentAndTotal");
+  const auto record = currentRecord();
+  if (!text || !record) return;
+  text->setText(std::to_string(record->LevelNo) + "/" +
+                std::to_string(selection().P_TblPuzzleCol->size()));
+}
+
+void SceneGameScript::resetHintCountValueAndReflash() {
+  if (const auto record = currentRecord()) mHintCount = record->HintTimes;
+  reflashTextHintCount();
+}
+
+void SceneGameScript::reflashTextHintCount() {
+  if (auto* text = UCanvasGetUtil::getComponentFrom_RootCanvas<engine::ui::Text>("ButtonViewHint",
+                                                                                 "TextHintCount"))
+    text->setText(std::to_string(mHintCount));
+}
+
+bool SceneGameScript::checkIsAllCorrect() const {
+  return std::all_of(mCListViewPiece_Use.begin(), mCListViewPiece_Use.end(),
+                     [](const ViewPieceScript* piece) { return piece->checkIsPosCorrect(); });
+}
+
+void SceneGameScript::autoComplete() {
+  for (ViewPieceScript* piece : mCListViewPiece_Use) {
+    ViewPieceScript* standingOnHome = getFromColByCurrentPosID(piece->getOriginPosID());
+    if (standingOnHome && standingOnHome != piece) piece->swapViewPiece(*standingOnHome);
+  }
+}
+
+ViewPieceScript* SceneGameScript::getViewPieceByRowCol(int32_t pRow, int32_t pCol) const {
+  for (ViewPieceScript* piece : mCListViewPiece_All) {
+    if (piece->getRow() == pRow && piece->getCol() == pCol) return piece;
+  }
+  return nullptr;
+}
+
+ViewPieceScript* SceneGameScript::getFromColByCurrentPosID(int32_t pCurrentPosID) const {
+  for (ViewPieceScript* piece : mCListViewPiece_Use) {
+    if (piece->getCurrentPosID() == pCurrentPosID) return piece;
+  }
+  return nullptr;
+}
+
+UUtility::UImageRepeatAnimateScript* SceneGameScript::nextAnimation() const {
+  return UCanvasGetUtil::getComponentFrom_RootCanvas<UUtility::UImageRepeatAnimateScript>(
+      "ButtonNext");
+}
+
+void SceneGameScript::animateNext(bool pIsLight) {
+  UUtility::UImageRepeatAnimateScript* animation = nextAnimation();
+  if (!animation) return;
+  if (pIsLight) {
+    animation->playAnimate();
+  } else {
+    animation->stopAnimate();
+    animation->setImageByIndex(0);
+  }
+}
+
+void SceneGameScript::checkAnimateNext() {
+  if (selection().P_TblPuzzleCol && selection().P_TblPuzzleCol->IsHasNext()) animateNext(true);
+}
+
+void SceneGameScript::onClick_ButtonReturn() { UUtility::USceneUtil::loadScene(kReturnSceneName); }
+
+void SceneGameScript::onClick_ButtonShuffle() {
+  const int size = mCListViewPiece_Use.getCount();
+  for (int pass = 0; pass < kShufflePasses; ++pass) {
+    for (int i = 0; i < size; ++i) {
+      const int j = CUtility::CRandomUtil::next(size);
+      mCListViewPiece_Use[i]->swapViewPiece(*mCListViewPiece_Use[j]);
+    }
+  }
+}
+
+void SceneGameScript::onClick_ButtonViewHint() {
+  if (mHintCount < 1) return;
+  --mHintCount;
+  reflashTextHintCount();
+  if (mPanelViewHintScript) mPanelViewHintScript->show();
+}
+
+void SceneGameScript::onClick_ButtonIntroduction() {
+  const auto record = currentRecord();
+  if (record && mPanelYesOnlyScript)
+    mPanelYesOnlyScript->show(record->EngName, record->EngDescription);
+}
+
+void SceneGameScript::loadCurrentRecord() {
+  const auto record = currentRecord();
+  const auto& category = selection().P_TblCategoryData_Selected;
+  if (!record || !category) return;
+  loadCutFrom(category->FolderPath, record->ImagePath, record->PEnumPuzzleMode);
+  setTextCurrentAndTotal();
+  resetHintCountValueAndReflash();
+  onClick_ButtonShuffle();
+}
+
+void SceneGameScript::onClick_ButtonNext() {
+  animateNext(false);
+  auto& col = selection().P_TblPuzzleCol;
+  if (!col || !col->IsHasNext()) {
+    if (mPanelToastScript) mPanelToastScript->toast(kLastPuzzle);
+    return;
+  }
+  const int32_t clearedLevel =
+      mSingletonData->PPreferencesUser->getMaxLevelNo(selectedCategoryNumber());
+  if (col->getNextLevelNo() > clearedLevel + 1) {
+    if (mPanelToastScript) mPanelToastScript->toast(kClearFirst);
+    return;
+  }
+  col->MoveIndexToNext();
+  loadCurrentRecord();
+}
+
+void SceneGameScript::onClick_ButtonPreview() {
+  auto& col = selection().P_TblPuzzleCol;
+  if (!col || col->mCurrentIndex <= 0) {
+    if (mPanelToastScript) mPanelToastScript->toast(kFirstPuzzle);
+    ULog::d(kFirstPuzzle);
+    return;
+  }
+  col->MoveIndexToPreview();
+  loadCurrentRecord();
+}
+
+void SceneGameScript::onClick_GenericByName() {
+  engine::GameObject* selected = world().eventSystem().selected();
+  const std::string name = selected ? selected->name() : std::string();
+  if (name == "Button (0)") {
+    ULog::d(std::string("checkIsAllCorrect:") + (checkIsAllCorrect() ? "True" : "False"));
+  } else if (name == "Button (1)") {
+    autoComplete();
+  }
+}
+
+void SceneGameScript::checkSwap(ViewPieceScript& pViewPiece_Src) {
+  if (ViewPieceScript* target = getViewPieceByCxCy(pViewPiece_Src)) {
+    pViewPiece_Src.swapViewPiece(*target);
+  } else {
+    pViewPiece_Src.slideToAlignPos();
+  }
+}
+
+ViewPieceScript* SceneGameScript::getViewPieceByCxCy(const ViewPieceScript& srcViewPiece) const {
+  const engine::Vec3 centre = srcViewPiece.transform().localPosition();
+  for (ViewPieceScript* piece : mCListViewPiece_Use) {
+    if (piece == &srcViewPiece) continue;
+    if (piece->getCxMin() < centre.x && centre.x < piece->getCxMax() &&
+        piece->getCyMin() < centre.y && centre.y < piece->getCyMax())
+      return piece;
+  }
+  return nullptr;
+}
+
+}  // namespace Assets::Scripts::AView

@@ -1,0 +1,103 @@
+// The puzzle scene's controller: cuts the chosen puzzle's picture onto the fixed board,
+// shuffles it, and serves the buttons (shuffle, hint, introduction, next, previous, return)
+// and the drop targeting of dragged pieces. The selection comes from SceneParameter.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/resources/Image.h"
+#include "engine/scene/Behaviour.h"
+#include "game/enum/EnumPuzzleMode.h"
+#include "library/collections/CList.h"
+
+namespace Assets::Scripts::UUtility {
+class PanelToastScript;
+class PanelToastQueueScript;
+class PanelYesOnlyScript;
+class UImageRepeatAnimateScript;
+}  // namespace Assets::Scripts::UUtility
+
+namespace Assets::Scripts::AView::Data {
+class SingletonData;
+}
+namespace Assets::Scripts::AView::Panel {
+class PanelViewHintScript;
+}
+
+namespace Assets::Scripts::AView {
+
+class ViewPieceScript;
+
+class SceneGameScript : public engine::Behaviour {
+ public:
+  static constexpr const char* kSceneName = "SceneGame";
+  static constexpr const char* kReturnSceneName = "SceneMapDetail";
+  static constexpr const char* kGroupImageName = "GroupImage";
+  static constexpr const char* kLastPuzzle = "This is the last puzzle!";
+  static constexpr const char* kClearFirst = "You should clear this level first!";
+  static constexpr const char* kFirstPuzzle = "This is the first puzzle!";
+  static constexpr const char* kPictureMissing = "Sorry, this picture is missing.";
+  static constexpr int32_t kInitialHintCount = 3;
+
+  // Bound to the scene's buttons.
+  void onClick_ButtonReturn();
+  void onClick_ButtonNext();
+  void onClick_ButtonPreview();
+  void onClick_ButtonShuffle();
+  void onClick_ButtonViewHint();
+  void onClick_ButtonIntroduction();
+  // Development buttons: "Button (0)" logs whether the board is solved, "Button (1)" solves it.
+  void onClick_GenericByName();
+
+  // A dropped piece: swapped with the piece under its centre, or sent back.
+  void checkSwap(ViewPieceScript& pViewPiece_Src);
+  // The used piece (not the dropped one) whose resting box strictly contains the dropped
+  // piece's centre; none on a border, outside the board or over a hidden slot.
+  ViewPieceScript* getViewPieceByCxCy(const ViewPieceScript& srcViewPiece) const;
+
+  void loadCutFrom();
+  void loadCutFrom(const std::string& pFolderPath, const std::string& pImageFileName,
+                   Enum::EnumPuzzleMode pEnumPuzzleMode);
+  void hideAllImage();
+  void setTextCurrentAndTotal();
+  void resetHintCountValueAndReflash();
+  void reflashTextHintCount();
+  bool checkIsAllCorrect() const;
+  void autoComplete();
+  ViewPieceScript* getViewPieceByRowCol(int32_t pRow, int32_t pCol) const;
+  ViewPieceScript* getFromColByCurrentPosID(int32_t pCurrentPosID) const;
+  void animateNext(bool pIsLight);
+  void checkAnimateNext();
+
+  int32_t getHintCount() const { return mHintCount; }
+  const CUtility::CList<ViewPieceScript*>& getViewPieceAll() const { return mCListViewPiece_All; }
+  const CUtility::CList<ViewPieceScript*>& getViewPieceUse() const { return mCListViewPiece_Use; }
+  UUtility::PanelToastQueueScript* getPanelToastQueueScript() const;
+
+ protected:
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+ private:
+  // The next or previous puzzle, once the cursor has moved: cut, count, hints, shuffle.
+  void loadCurrentRecord();
+  // A picture to cut when the puzzle's own is missing: soft diagonal stripes, so that the
+  // pieces can still be told apart.
+  static std::shared_ptr<const engine::Image> makePlaceholderPicture();
+  UUtility::UImageRepeatAnimateScript* nextAnimation() const;
+
+  engine::Handle<Panel::PanelViewHintScript> mPanelViewHintScript;
+  engine::Handle<UUtility::PanelToastScript> mPanelToastScript;
+  engine::Handle<UUtility::PanelToastQueueScript> mPanelToastQueueScript;
+  engine::Handle<UUtility::PanelYesOnlyScript> mPanelYesOnlyScript;
+  CUtility::CList<ViewPieceScript*> mCListViewPiece_All;
+  CUtility::CList<ViewPieceScript*> mCListViewPiece_Use;
+  Data::SingletonData* mSingletonData = nullptr;
+  int32_t mHintCount = kInitialHintCount;
+};
+
+}  // namespace Assets::Scripts::AView

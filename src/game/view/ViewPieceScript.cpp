@@ -1,0 +1,170 @@
+// The piece behaviour: exchanging pieces, their boxes, the press-drag-release handling and
+// the completion step (toasts, the level recorded and saved, the next category unlocked).
+#include "game/view/ViewPieceScript.h"
+
+#include <utility>
+
+#include "engine/world/World.h"
+#include "game/data/SceneParameter.h"
+#include "game/data/SingletonData.h"
+#include "game/scene/SceneGameScript.h"
+#include "toolkit/log/ULog.h"
+#include "toolkit/panel/PanelToastQueueScript.h"
+
+namespace Assets::Scripts::AView {
+
+using Enum::EnumCategory;
+using UUtility::ULog;
+
+void ViewPieceScript::setInitial(int32_t pRow, int32_t pCol, int32_t pOriginPosID) {
+  mRow = pRow;
+  mCol = pCol;
+  mOriginPosID = pOriginPosID;
+  mCurrentPosID = pOriginPosID;
+}
+
+void ViewPieceScript::setAlignPos(AlignPos pAlignPos) {
+  mAlignPos = pAlignPos;
+  slideToAlignPos();
+}
+
+void ViewPieceScript::slideToAlignPos() {
+  transform().setLocalPosition({mAlignPos.x, mAlignPos.y, 0.0f});
+}
+
+void ViewPieceScript::swapViewPiece(ViewPieceScript& pViewPiece_Target) {
+  std::swap(mCurrentPosID, pViewPiece_Target.mCurrentPosID);
+  const AlignPos targetAlign = pViewPiece_Target.mAlignPos;
+  pViewPiece_Target.setAlignPos(mAlignPos);
+  setAlignPos(targetAlign);
+}
+
+float ViewPieceScript::getCxMin() const {
+  return transform().localPosition().x - transform().size().x / 2.0f;
+}
+float ViewPieceScript::getCxMax() const {
+  return transform().localPosition().x + transform().size().x / 2.0f;
+}
+float ViewPieceScript::getCyMin() const {
+  return transform().localPosition().y - transform().size().y / 2.0f;
+}
+float ViewPieceScript::getCyMax() const {
+  return transform().localPosition().y + transform().size().y / 2.0f;
+}
+
+void ViewPieceScript::awake() {
+  mSingletonData = &Data::SingletonData::getInstance();
+  mImagePiece = getComponent<engine::ui::Image>();
+}
+
+void ViewPieceScript::start() {
+  mImagePiece = getComponent<engine::ui::Image>();
+  if (engine::GameObject* controller = world().findIncludingInactive(kSceneGameObjectName))
+    mSceneGameScript = controller->getComponent<SceneGameScript>();
+  const engine::Vec3 local = transform().localPosition();
+  mAlignPos = {local.x, local.y};
+}
+
+void ViewPieceScript::placeCentreAtPointer(const engine::PointerEventData& pBaseEventData) {
+  transform().setPosition({pBaseEventData.position.x, pBaseEventData.position.y, 0.0f});
+}
+
+void ViewPieceScript::OnPointerDown(engine::PointerEventData& pBaseEventData) {
+  ULog::d("OnPointerDown");
+  mIsNeedProcessPointerUp = true;
+  gameObject().setAsLastSibling();
+  placeCentreAtPointer(pBaseEventData);
+}
+
+void ViewPieceScript::OnBeginDrag(engine::PointerEventData& /*pBaseEventData*/) {
+  ULog::d("OnBeginDrag");
+}
+
+void ViewPieceScript::OnDrag(engine::PointerEventData& pBaseEventData) {
+  placeCentreAtPointer(pBaseEventData);
+}
+
+void ViewPieceScript::OnPointerUp(engine::PointerEventData& /*pBaseEventData*/) {
+  ULog::d("OnPointerUp");
+  subProcessPointerUp();
+}
+
+void ViewPieceScript::OnEndDrag(engine::PointerEventData& /*pBaseEventData*/) {
+  ULog::d("OnEndDrag");
+  if (mIsNeedProcessPointerUp) subProcessPointerUp();
+}
+
+void ViewPieceScript::subProcessPointerUp() {
+  SceneGameScript* scene = mSceneGameScript.get();
+  if (!scene) {
+    slideToAlignPos();
+    mIsNeedProcessPointerUp = false;
+    return;
+  }
+  scene->checkSwap(*this);
+  if (scene->checkIsAllCorrect()) {
+    UUtility::PanelToastQueueScript* toasts = scene->getPanelToastQueueScript();
+    if (toasts) toasts->toast(kExcellent);
+    Data::SceneParameter& selection = Data::SceneParameter::getInstance();
+    const auto categoryID = selection.P_TblCategoryData_Selected
+                                ? static_cast<int32_t>(selection.P_TblCategoryData_Selected->_id)
+                                : 0;
+    const auto current =
+        selection.P_TblPuzzleCol ? selection.P_TblPuzzleCol->getCurrent() : nullptr;
+    if (current) {
+      mSingletonData->PPreferencesUser->setMaxLevelNo(categoryID, current->LevelNo);
+      mSingletonData->PPreferencesUser->saveCXMaxLevelNoByCategoryID(categoryID);
+    }
+    const std::optional<std::string> message = checkUnlockNextContinent();
+    if (message) {
+      if (toasts) toasts->toastLong(*message);
+      if (mSingletonData->PPreferencesUser->checkIsAllClear() && toasts)
+        toasts->toast(kAllClear, kAllClearKeepSeconds, kAllClearFadeOutSeconds);
+    } else {
+      scene->checkAnimateNext();
+    }
+  }
+  mIsNeedProcessPointerUp = false;
+}
+
+std::optional<EnumCategory> ViewPieceScript::getUnlockedByClearing(EnumCategory pCategory) {
+  switch (pCategory) {
+    case EnumCategory::Africa:
+      return EnumCategory::Asia;
+    case EnumCategory::America:
+      return EnumCategory::Australia;
+    case EnumCategory::Asia:
+      return EnumCategory::Europe;
+    case EnumCategory::Cute:
+      return EnumCategory::America;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> ViewPieceScript::getClearMessage(EnumCategory pCategory) {
+  if (const std::optional<EnumCategory> next = getUnlockedByClearing(pCategory))
+    return Enum::toString(*next) + " is unlock.";
+  if (pCategory == EnumCategory::Australia || pCategory == EnumCategory::Europe)
+    return "Congratulations! You complete the " + Enum::toString(pCategory) + ".";
+  return std::nullopt;
+}
+
+std::optional<std::string> ViewPieceScript::checkUnlockNextContinent() {
+  Data::SceneParameter& selection = Data::SceneParameter::getInstance();
+  if (!selection.P_TblPuzzleCol) return std::nullopt;
+  const auto current = selection.P_TblPuzzleCol->getCurrent();
+  if (!current || current->LevelNo != selection.P_TblPuzzleCol->getMaxLevelNo())
+    return std::nullopt;
+  const EnumCategory category = selection.PEnumCategory_Selected;
+  if (const std::optional<EnumCategory> next = getUnlockedByClearing(category)) {
+    Pref::PreferencesUser& progress = *mSingletonData->PPreferencesUser;
+    if (progress.getCategoryIsLock(*next)) {
+      progress.setCategoryIsLock(*next, false);
+      progress.saveIsCXLock(*next);
+    }
+  }
+  return getClearMessage(category);
+}
+
+}  // namespace Assets::Scripts::AView
