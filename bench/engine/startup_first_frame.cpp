@@ -32,15 +32,19 @@ void BM_StartupWindow(benchmark::State& state) {
   std::string driver = "?";
   for (auto _ : state) {
     auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths({bench::kAssets}));
-    engine::SdlBackend backend(fonts);
-    if (!backend.open({})) {
+    auto backend = std::make_unique<engine::SdlBackend>(fonts);
+    if (!backend->open({})) {
       state.SkipWithError("no window could be opened");
       break;
     }
-    engine::World world(bench::benchWorldConfig(backend.audio()));
-    bench::buildStartupScene(world);
-    backend.render(world.frame(1.0f / 30.0f));
+    auto world = std::make_unique<engine::World>(bench::benchWorldConfig(backend->audio()));
+    bench::buildStartupScene(*world);
+    backend->render(world->frame(1.0f / 30.0f));
     if (const char* name = SDL_GetCurrentVideoDriver()) driver = name;
+    state.PauseTiming();  // closing the window and the sound device is not start-up
+    world.reset();
+    backend.reset();
+    state.ResumeTiming();
   }
   state.SetLabel("window, renderer, mixer, world, first frame presented; video driver " + driver);
 }
