@@ -2,6 +2,7 @@
 #include "engine/ads/Ads.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log/Log.h"
 #include "engine/world/World.h"
@@ -11,7 +12,7 @@ namespace engine {
 AdSize AdSize::anchoredAdaptivePortrait(int width) {
   // Adaptive banners keep about a 6.4 : 1 shape, between 50 and 90 units high.
   const int w = std::max(width, 1);
-  return {w, std::clamp(static_cast<int>(w / 6.4f + 0.5f), 50, 90)};
+  return {w, std::clamp(static_cast<int>(std::lround(static_cast<double>(w) / 6.4)), 50, 90)};
 }
 
 void BannerView::loadAd(const AdRequest& /*request*/) {

@@ -159,9 +159,10 @@ void drawWorld(const World& world, const Camera& camera, float screenHeight, Dra
         const float glyph = static_cast<float>(tm->fontSize()) * tm->characterSize();
         const auto lines =
             1.0f + static_cast<float>(std::count(tm->text().begin(), tm->text().end(), '\n'));
-        const int a = static_cast<int>(tm->anchor());
         // The anchor point of the text's box sits at the object's position.
-        const Vec2 pivot{(a % 3) * 0.5f, 1.0f - (a / 3) * 0.5f};
+        const int column = static_cast<int>(tm->anchor()) % 3,
+                  row = static_cast<int>(tm->anchor()) / 3;
+        const Vec2 pivot{static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
         const float boxW =
             static_cast<float>(world.screen().width()) * 2.0f / camera.pixelsPerUnit();
         const Placement p =
@@ -180,7 +181,8 @@ void drawWorld(const World& world, const Camera& camera, float screenHeight, Dra
 
 // Outside the camera's viewport the screen keeps the clear colour: bars drawn over the world
 // (the UI, drawn later, still covers the whole screen).
-void drawViewportBars(const Camera& camera, float screenWidth, float screenHeight, Color clear, DrawList& out) {
+void drawViewportBars(const Camera& camera, float screenWidth, float screenHeight, Color clear,
+                      DrawList& out) {
   const RectF v = camera.viewport();
   const float left = v.x * screenWidth, width = v.w * screenWidth;
   const float top = screenHeight - (v.y + v.h) * screenHeight, height = v.h * screenHeight;
@@ -203,7 +205,8 @@ void buildDrawList(World& world, DrawList& out) {
   if (const Camera* camera = Camera::main(world)) {
     out.clear = camera->backgroundColor();
     drawWorld(world, *camera, screenHeight, out);
-    drawViewportBars(*camera, static_cast<float>(world.screen().width()), screenHeight, out.clear, out);
+    drawViewportBars(*camera, static_cast<float>(world.screen().width()), screenHeight, out.clear,
+                     out);
   }
   std::vector<ui::Canvas*> canvases;
   for (std::size_t i = 0; i < world.rootCount(); ++i) findCanvases(*world.root(i), canvases);

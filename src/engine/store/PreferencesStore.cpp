@@ -50,7 +50,11 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move
 }
 
 PreferencesStore::~PreferencesStore() {
-  if (!dirty_.empty() || !deleted_.empty() || clearAll_) flush();
+  try {
+    if (!dirty_.empty() || !deleted_.empty() || clearAll_) flush();
+  } catch (...) {
+    Log::error("preferences store: the last flush failed");
+  }
   close();
 }
 

@@ -1,6 +1,8 @@
 // C++20 coroutines for game code: `co_await WaitForSeconds{2}`, `co_await NextFrame{}`,
 // `co_await EndOfFrame{}`. A Coroutine does nothing until a behaviour starts it
-// (Behaviour::startCoroutine); it then runs to its first wait at once.
+// (Behaviour::startCoroutine); it then runs to its first wait at once. Write them as
+// functions taking their inputs by value: a lambda's captures live in the lambda, not in
+// the coroutine, and are gone once a temporary lambda is.
 #pragma once
 
 #include <coroutine>
