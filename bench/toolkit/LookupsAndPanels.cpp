@@ -53,7 +53,8 @@ void BM_RootCanvasLookupOfTheLastPanel(benchmark::State& state) {
   std::string last = "Panel";
   last += std::to_string(kPanels - 1);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(UCanvasGetUtil::getComponentFrom_RootCanvas<engine::ui::Text>(last, "GroupBack", "TextToast"));
+    benchmark::DoNotOptimize(UCanvasGetUtil::getComponentFrom_RootCanvas<engine::ui::Text>(
+        last, "GroupBack", "TextToast"));
   }
 }
 BENCHMARK(BM_RootCanvasLookupOfTheLastPanel);
@@ -71,8 +72,10 @@ void BM_FrameWithToastsAndAnimations(benchmark::State& state) {
   UPanelTemplates::registerAll(world.resources());
   engine::GameObject& canvas = world.createObject("Canvas");
   canvas.addComponent<engine::ui::Canvas>();
-  auto* single = world.instantiate(UPanelTemplates::kPanelToast, &canvas)->getComponent<PanelToastScript>();
-  auto* queued = world.instantiate(UPanelTemplates::kPanelToastQueue, &canvas)->getComponent<PanelToastQueueScript>();
+  auto* single =
+      world.instantiate(UPanelTemplates::kPanelToast, &canvas)->getComponent<PanelToastScript>();
+  auto* queued = world.instantiate(UPanelTemplates::kPanelToastQueue, &canvas)
+                     ->getComponent<PanelToastQueueScript>();
   const USpriteList pictures(4, std::make_shared<engine::Sprite>());
   world.build([&] {
     for (int i = 0; i < 20; ++i) {
@@ -87,7 +90,8 @@ void BM_FrameWithToastsAndAnimations(benchmark::State& state) {
   for (auto* anim : [&] {
          std::vector<USpriteCustomAnimateScript*> out;
          for (std::size_t i = 0; i < world.rootCount(); ++i) {
-           if (auto* a = world.root(i)->getComponent<USpriteCustomAnimateScript>()) out.push_back(a);
+           if (auto* a = world.root(i)->getComponent<USpriteCustomAnimateScript>())
+             out.push_back(a);
          }
          return out;
        }()) {

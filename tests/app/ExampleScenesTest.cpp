@@ -24,8 +24,8 @@ void pressEveryButton(engine::World& world, engine::GameObject& object) {
 }
 
 TEST(ExampleScenes, EachRunsCleanly) {
-  for (const char* name : {"ExampleToast", "ExampleDialog", "ExampleLookup", "ExampleToggle", "ExampleFlipBook",
-                           "ExampleLifetime", "ExampleAdapters"}) {
+  for (const char* name : {"ExampleToast", "ExampleDialog", "ExampleLookup", "ExampleToggle",
+                           "ExampleFlipBook", "ExampleLifetime", "ExampleAdapters"}) {
     engine::WorldConfig config;
     config.storeFileName.clear();
     config.assetRoots = {std::filesystem::path(ANIMAL_SWAP_SOURCE_DIR) / "assets"};

@@ -33,8 +33,9 @@ class AdapterReport : public engine::Behaviour {
     if (!camera || !scaler || !text) return;
     const engine::RectF v = camera->viewport();
     text->setText("screen " + std::to_string(world().screen().width()) + " x " +
-                  std::to_string(world().screen().height()) + "\nviewport (" + number(v.x) + ", " + number(v.y) +
-                  ", " + number(v.w) + ", " + number(v.h) + ")\ncanvas match " + number(scaler->matchWidthOrHeight()));
+                  std::to_string(world().screen().height()) + "\nviewport (" + number(v.x) + ", " +
+                  number(v.y) + ", " + number(v.w) + ", " + number(v.h) + ")\ncanvas match " +
+                  number(scaler->matchWidthOrHeight()));
   }
 };
 
@@ -53,20 +54,26 @@ void buildAdapters(engine::World& world) {
       [](int x, int y) -> engine::Color {
         const bool edge = x < 8 || y < 8 || x >= 532 || y >= 856;
         const bool grid = x % 90 == 0 || y % 96 == 0;
-        return edge ? engine::Color{0.9f, 0.45f, 0.1f, 1} : grid ? engine::Color{0.85f, 0.8f, 0.7f, 1}
-                                                             : engine::Color{0.99f, 0.95f, 0.84f, 1};
+        return edge   ? engine::Color{0.9f, 0.45f, 0.1f, 1}
+               : grid ? engine::Color{0.85f, 0.8f, 0.7f, 1}
+                      : engine::Color{0.99f, 0.95f, 0.84f, 1};
       },
       "design540x864"));
 
-  engine::GameObject& canvas = exampleCanvas(world, "Screen adapters",
-                                             "The 540 x 864 design (orange frame) is\nshown whole, with bars where needed.");
+  engine::GameObject& canvas =
+      exampleCanvas(world, "Screen adapters",
+                    "The 540 x 864 design (orange frame) is\nshown whole, with bars where needed.");
   canvas.findChild("ImageBackground")->setActive(false);
   canvas.addComponent<MCanvasOld480x800Script>();
-  label(placed(canvas, "TextReport", 40, 600, 400, 110), "", 20).gameObject().addComponent<AdapterReport>();
+  label(placed(canvas, "TextReport", 40, 600, 400, 110), "", 20)
+      .gameObject()
+      .addComponent<AdapterReport>();
 }
 
 }  // namespace
 
-void registerAdapterExamples(engine::World& world) { world.scenes().add("ExampleAdapters", buildAdapters); }
+void registerAdapterExamples(engine::World& world) {
+  world.scenes().add("ExampleAdapters", buildAdapters);
+}
 
 }  // namespace app::examples

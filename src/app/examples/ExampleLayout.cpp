@@ -1,12 +1,12 @@
 // The shared building blocks of the example scenes.
 #include "app/examples/ExampleLayout.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/resources/Resources.h"
 #include "engine/world/World.h"
 
 namespace app::examples {
@@ -26,20 +26,23 @@ void place(engine::GameObject& object, float x, float y, float w, float h) {
       {x + w / 2.0f - kLayoutWidth / 2.0f, kLayoutHeight / 2.0f - (y + h / 2.0f), 0.0f});
 }
 
-engine::GameObject& placed(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+engine::GameObject& placed(engine::GameObject& parent, const std::string& name, float x, float y,
+                           float w, float h) {
   engine::GameObject& made = parent.world().createObject(name, &parent);
   place(made, x, y, w, h);
   return made;
 }
 
-engine::ui::Text& label(engine::GameObject& object, std::string text, int size, engine::Color color) {
+engine::ui::Text& label(engine::GameObject& object, std::string text, int size,
+                        engine::Color color) {
   auto& t = object.addComponent<engine::ui::Text>(std::move(text), size);
   t.setAlignment(engine::TextAlign::MiddleCenter);
   t.setColor(color);
   return t;
 }
 
-engine::GameObject& exampleCanvas(engine::World& world, const std::string& title, const std::string& hint) {
+engine::GameObject& exampleCanvas(engine::World& world, const std::string& title,
+                                  const std::string& hint) {
   engine::GameObject& canvas = world.createObject("Canvas");
   canvas.addComponent<engine::ui::Canvas>();
   auto& scaler = canvas.addComponent<engine::ui::CanvasScaler>();
@@ -55,10 +58,12 @@ engine::GameObject& exampleCanvas(engine::World& world, const std::string& title
   return canvas;
 }
 
-engine::GameObject& pillButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
-                               float x, float y, std::function<void()> onClick) {
+engine::GameObject& pillButton(engine::GameObject& parent, const std::string& name,
+                               const std::string& caption, float x, float y,
+                               std::function<void()> onClick) {
   engine::GameObject& button = placed(parent, name, x, y, kPillWidth, kPillHeight);
-  button.addComponent<engine::ui::Image>(parent.world().resources().loadSprite("gfx/ui/ButtonPill"));
+  button.addComponent<engine::ui::Image>(
+      parent.world().resources().loadSprite("gfx/ui/ButtonPill"));
   button.addComponent<engine::ui::Button>().onClick().add(std::move(onClick));
   engine::GameObject& text = parent.world().createObject("Text", &button);
   text.transform().setSize({kPillWidth, kPillHeight});
@@ -66,16 +71,18 @@ engine::GameObject& pillButton(engine::GameObject& parent, const std::string& na
   return button;
 }
 
-std::shared_ptr<const engine::Sprite> paintedSprite(int width, int height,
-                                                    const std::function<engine::Color(int x, int y)>& paint,
-                                                    const std::string& name) {
+std::shared_ptr<const engine::Sprite> paintedSprite(
+    int width, int height, const std::function<engine::Color(int x, int y)>& paint,
+    const std::string& name) {
   auto image = std::make_shared<engine::Image>();
   image->width = width;
   image->height = height;
   image->path = name;
   image->id = engine::Resources::nextImageId();
   image->rgba.resize(static_cast<std::size_t>(width) * height * 4);
-  auto channel = [](float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); };
+  auto channel = [](float v) {
+    return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+  };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const engine::Color c = paint(x, y);

@@ -19,19 +19,23 @@ inline constexpr float kLayoutHeight = 800.0f;
 inline constexpr engine::Color kInk{0.22f, 0.16f, 0.10f, 1.0f};
 
 // "Canvas" with scaler and raycaster, a plain background and the scene's title on top.
-engine::GameObject& exampleCanvas(engine::World& world, const std::string& title, const std::string& hint);
+engine::GameObject& exampleCanvas(engine::World& world, const std::string& title,
+                                  const std::string& hint);
 // Moves an object to a design rectangle of its parent (a full-layout object).
 void place(engine::GameObject& object, float x, float y, float w, float h);
-engine::GameObject& placed(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h);
-engine::ui::Text& label(engine::GameObject& object, std::string text, int size, engine::Color color = kInk);
+engine::GameObject& placed(engine::GameObject& parent, const std::string& name, float x, float y,
+                           float w, float h);
+engine::ui::Text& label(engine::GameObject& object, std::string text, int size,
+                        engine::Color color = kInk);
 // A pill button with a white caption that runs `onClick`.
-engine::GameObject& pillButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
-                               float x, float y, std::function<void()> onClick);
+engine::GameObject& pillButton(engine::GameObject& parent, const std::string& name,
+                               const std::string& caption, float x, float y,
+                               std::function<void()> onClick);
 
 // A picture painted in memory, pixel by pixel (x right, y down), for the examples that
 // need shapes the content does not have (a figure, a joystick ring).
-std::shared_ptr<const engine::Sprite> paintedSprite(int width, int height,
-                                                    const std::function<engine::Color(int x, int y)>& paint,
-                                                    const std::string& name);
+std::shared_ptr<const engine::Sprite> paintedSprite(
+    int width, int height, const std::function<engine::Color(int x, int y)>& paint,
+    const std::string& name);
 
 }  // namespace app::examples

@@ -26,7 +26,8 @@ constexpr float kSpread = 1.8f;  // world units either side of the centre
 
 // A world-space star: a "Sprite" child with the picture, faded and destroyed by its root.
 void buildStar(engine::GameObject& root) {
-  engine::GameObject& sprite = root.world().createObject(FadeDestroyScript::kSpriteChildName, &root);
+  engine::GameObject& sprite =
+      root.world().createObject(FadeDestroyScript::kSpriteChildName, &root);
   auto& renderer = sprite.addComponent<engine::SpriteRenderer>();
   renderer.setSprite(root.world().resources().loadSprite("gfx/ui/NewestMarker"));
   renderer.setColor(UColorUtil::getNewColor(UColorUtil::getRandomColor(), 1.0f));
@@ -41,8 +42,9 @@ void buildLifetime(engine::World& world) {
   camera.setBackgroundColor({0.99f, 0.95f, 0.84f, 1.0f});
   world.createObject("Utility").addComponent<SingletonBehaviourScript>();
 
-  engine::GameObject& canvas =
-      exampleCanvas(world, "Lifetime", "Each star fades out after a second and is gone;\nthe note below goes after three.");
+  engine::GameObject& canvas = exampleCanvas(
+      world, "Lifetime",
+      "Each star fades out after a second and is gone;\nthe note below goes after three.");
   canvas.findChild("ImageBackground")->setActive(false);
   label(placed(canvas, "TextNote", 40, 640, 400, 40), "This note destroys itself in 3 s.", 20)
       .gameObject()
@@ -55,11 +57,13 @@ void buildLifetime(engine::World& world) {
     const float x = Assets::Scripts::CUtility::CRandomUtil::getFloat(-kSpread, kSpread);
     const float y = Assets::Scripts::CUtility::CRandomUtil::getFloat(-0.5f, 2.0f);
     star->transform().setLocalPosition({x, y, 0.0f});
-    if (auto* fade = star->getComponent<FadeDestroyScript>()) fade->startCoroutineDelayFadeDestroy(kStarLife, kStarFade);
+    if (auto* fade = star->getComponent<FadeDestroyScript>())
+      fade->startCoroutineDelayFadeDestroy(kStarLife, kStarFade);
   });
   world.post([&world] {
     if (engine::GameObject* note = world.find("/Canvas/TextNote")) {
-      if (auto* destroy = note->getComponent<DestroyScript>()) destroy->coroutineDelayDestroy(kNoteLife);
+      if (auto* destroy = note->getComponent<DestroyScript>())
+        destroy->coroutineDelayDestroy(kNoteLife);
     }
   });
 }

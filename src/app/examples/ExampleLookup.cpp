@@ -29,20 +29,25 @@ class LookupReport : public engine::Behaviour {
     lines += "TextToast by one name from the canvas:\n  " +
              found(UCanvasGetUtil::getGameObjectFrom_RootCanvas("TextToast")) + "\n";
     lines += "PanelToast > Missing > TextToast:\n  " +
-             found(UGetChildUtil::getChildGameObject(UCanvasGetUtil::getCanvas_GameObject(), "PanelToast",
-                                                     "Missing", "TextToast")) +
+             found(UGetChildUtil::getChildGameObject(UCanvasGetUtil::getCanvas_GameObject(),
+                                                     "PanelToast", "Missing", "TextToast")) +
              "\n";
     const engine::GameObject* twin = UCanvasGetUtil::getGameObjectFrom_RootCanvas("Twin");
-    lines += "First of two \"Twin\" objects has tag:\n  " + (twin ? twin->tag() : std::string("none")) + "\n";
-    lines += "TextToast, inactive objects included:\n  " + found(UGetUtil::findInActiveObjectByName("TextToast")) + "\n";
-    lines += "Copy number in \"Thumb (12)\": " + std::to_string(UGameObjectUtil::getIndexParseName("Thumb (12)")) + "\n";
+    lines += "First of two \"Twin\" objects has tag:\n  " +
+             (twin ? twin->tag() : std::string("none")) + "\n";
+    lines += "TextToast, inactive objects included:\n  " +
+             found(UGetUtil::findInActiveObjectByName("TextToast")) + "\n";
+    lines += "Copy number in \"Thumb (12)\": " +
+             std::to_string(UGameObjectUtil::getIndexParseName("Thumb (12)")) + "\n";
     lines += std::string("A tablet-sized screen: ") + (UApp::checkIsTabletDevice() ? "yes" : "no");
     if (auto* text = getComponent<engine::ui::Text>()) text->setText(lines);
   }
 };
 
 void buildLookup(engine::World& world) {
-  engine::GameObject& canvas = exampleCanvas(world, "Lookups", "Objects are found by exact name, one direct\nchild at a time, inactive children included.");
+  engine::GameObject& canvas = exampleCanvas(
+      world, "Lookups",
+      "Objects are found by exact name, one direct\nchild at a time, inactive children included.");
   engine::GameObject& panel = placed(canvas, "PanelToast", 0, 0, 10, 10);
   engine::GameObject& back = world.createObject("GroupBack", &panel);
   world.createObject("TextToast", &back);
@@ -56,6 +61,8 @@ void buildLookup(engine::World& world) {
 
 }  // namespace
 
-void registerLookupExamples(engine::World& world) { world.scenes().add("ExampleLookup", buildLookup); }
+void registerLookupExamples(engine::World& world) {
+  world.scenes().add("ExampleLookup", buildLookup);
+}
 
 }  // namespace app::examples

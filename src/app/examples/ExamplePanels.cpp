@@ -29,12 +29,14 @@ T* panel(const char* name) {
 
 void buildToast(engine::World& world) {
   engine::GameObject& canvas =
-      exampleCanvas(world, "Toasts", "A single toast replaces the one on screen;\nqueued toasts wait their turn.");
+      exampleCanvas(world, "Toasts",
+                    "A single toast replaces the one on screen;\nqueued toasts wait their turn.");
   pillButton(canvas, "ButtonToast", "Single toast", 140, 180, [] {
     if (auto* p = panel<PanelToastScript>("PanelToast")) p->toast("Hello! 你好！");
   });
   pillButton(canvas, "ButtonToastLong", "Long toast", 140, 260, [] {
-    if (auto* p = panel<PanelToastScript>("PanelToast")) p->toastLong("This one stays three seconds.");
+    if (auto* p = panel<PanelToastScript>("PanelToast"))
+      p->toastLong("This one stays three seconds.");
   });
   pillButton(canvas, "ButtonQueue", "Queue three", 140, 340, [] {
     if (auto* p = panel<PanelToastQueueScript>("PanelToastQueue")) {
@@ -48,7 +50,8 @@ void buildToast(engine::World& world) {
 }
 
 void buildDialog(engine::World& world) {
-  engine::GameObject& canvas = exampleCanvas(world, "Dialogs", "A press hides the dialog, then runs its action.");
+  engine::GameObject& canvas =
+      exampleCanvas(world, "Dialogs", "A press hides the dialog, then runs its action.");
   engine::ui::Text& answer = label(placed(canvas, "TextAnswer", 20, 480, 440, 60), "", 26);
   engine::Handle<engine::ui::Text> answerHandle(&answer);
   auto say = [answerHandle](const std::string& text) {
@@ -62,8 +65,9 @@ void buildDialog(engine::World& world) {
   });
   pillButton(canvas, "ButtonYesNo", "Two buttons", 140, 290, [say] {
     if (auto* p = panel<PanelYesNoScript>("PanelYesNo")) {
-      p->show("Start again?", "The pieces will be shuffled.", "Yes", "No", [say] { say("You said yes"); },
-              [say] { say("You said no"); });
+      p->show(
+          "Start again?", "The pieces will be shuffled.", "Yes", "No",
+          [say] { say("You said yes"); }, [say] { say("You said no"); });
     }
   });
   world.instantiate(UPanelTemplates::kPanelYesOnly, &canvas);

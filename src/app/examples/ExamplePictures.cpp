@@ -39,7 +39,8 @@ constexpr float kDeadZone = 0.2f;
 
 // World point under a design pixel (top-left origin), for a camera at the origin.
 engine::Vec3 worldAt(float x, float y) {
-  return {(x - kLayoutWidth / 2.0f) / kPixelsPerUnit, (kLayoutHeight / 2.0f - y) / kPixelsPerUnit, 0.0f};
+  return {(x - kLayoutWidth / 2.0f) / kPixelsPerUnit, (kLayoutHeight / 2.0f - y) / kPixelsPerUnit,
+          0.0f};
 }
 
 GameObject& worldSprite(engine::World& world, const std::string& name, float x, float y,
@@ -52,20 +53,25 @@ GameObject& worldSprite(engine::World& world, const std::string& name, float x, 
 
 // A little figure: head, shirt and two legs that swing; the eyes look the way it walks.
 std::shared_ptr<const engine::Sprite> figure(CEnumDirection direction, int step) {
-  const Color shirt{0.20f, 0.55f, 0.85f, 1.0f}, skin{0.98f, 0.80f, 0.62f, 1.0f}, ink{0.2f, 0.15f, 0.1f, 1.0f};
-  const int eyeShift = direction == CEnumDirection::Left ? -5 : direction == CEnumDirection::Right ? 5 : 0;
+  const Color shirt{0.20f, 0.55f, 0.85f, 1.0f}, skin{0.98f, 0.80f, 0.62f, 1.0f},
+      ink{0.2f, 0.15f, 0.1f, 1.0f};
+  const int eyeShift = direction == CEnumDirection::Left    ? -5
+                       : direction == CEnumDirection::Right ? 5
+                                                            : 0;
   const bool back = direction == CEnumDirection::Up;
   return paintedSprite(
       48, 64,
       [=](int x, int y) -> Color {
         const float hx = static_cast<float>(x - 24), hy = static_cast<float>(y - 14);
         if (hx * hx + hy * hy <= 121.0f) {
-          const bool eye = !back && y == 13 && (std::abs(x - 20 - eyeShift) <= 1 || std::abs(x - 28 - eyeShift) <= 1);
+          const bool eye = !back && y == 13 &&
+                           (std::abs(x - 20 - eyeShift) <= 1 || std::abs(x - 28 - eyeShift) <= 1);
           return eye ? ink : (back ? Color{0.45f, 0.3f, 0.15f, 1} : skin);
         }
         if (y >= 26 && y < 46 && x >= 13 && x < 35) return shirt;
         const int swing = step == 0 ? 3 : -3;
-        if (y >= 46 && y < 62 && ((x >= 16 + swing && x < 22 + swing) || (x >= 26 - swing && x < 32 - swing)))
+        if (y >= 46 && y < 62 &&
+            ((x >= 16 + swing && x < 22 + swing) || (x >= 26 - swing && x < 32 - swing)))
           return ink;
         return {0, 0, 0, 0};
       },
@@ -111,8 +117,9 @@ class WalkerDriver : public engine::Behaviour {
 
 void buildToggle(engine::World& world) {
   engine::Resources& res = world.resources();
-  GameObject& canvas = exampleCanvas(world, "Toggles and cycles",
-                                     "Press the sound button to switch its picture;\nthe next button cycles while it animates.");
+  GameObject& canvas = exampleCanvas(
+      world, "Toggles and cycles",
+      "Press the sound button to switch its picture;\nthe next button cycles while it animates.");
   GameObject& sound = placed(canvas, "ButtonSound", 184, 180, 112, 112);
   sound.addComponent<engine::ui::Image>(res.loadSprite("gfx/ui/ButtonSoundOn"));
   auto& toggle = sound.addComponent<UImageToggleScript>();
@@ -125,7 +132,8 @@ void buildToggle(engine::World& world) {
   auto& cycle = next.addComponent<UImageRepeatAnimateScript>();
   cycle.FrameDuration = 0.3f;
   cycle.Sprites = {res.loadSprite("gfx/ui/ButtonNext"), res.loadSprite("gfx/ui/ButtonNextLit1"),
-                   res.loadSprite("gfx/ui/ButtonNextLit2"), res.loadSprite("gfx/ui/ButtonNextLit3")};
+                   res.loadSprite("gfx/ui/ButtonNextLit2"),
+                   res.loadSprite("gfx/ui/ButtonNextLit3")};
   engine::Handle<UImageRepeatAnimateScript> cycleHandle(&cycle);
   pillButton(canvas, "ButtonStartStop", "Start / stop", 140, 520, [cycleHandle] {
     if (!cycleHandle) return;
@@ -146,41 +154,51 @@ void buildFlipBook(engine::World& world) {
   camera.setOrthographicSize(kCameraSize);
   camera.setBackgroundColor({0.99f, 0.95f, 0.84f, 1.0f});
 
-  GameObject& cycle = worldSprite(world, "SpriteCycle", 240, 200, res.loadSprite("gfx/ui/ButtonNextLit1"));
+  GameObject& cycle =
+      worldSprite(world, "SpriteCycle", 240, 200, res.loadSprite("gfx/ui/ButtonNextLit1"));
   auto& repeat = cycle.addComponent<USpriteRepeatAnimateScript>();
   repeat.FrameDuration = 0.25f;
-  repeat.Sprites = {res.loadSprite("gfx/ui/ButtonNextLit1"), res.loadSprite("gfx/ui/ButtonNextLit2"),
+  repeat.Sprites = {res.loadSprite("gfx/ui/ButtonNextLit1"),
+                    res.loadSprite("gfx/ui/ButtonNextLit2"),
                     res.loadSprite("gfx/ui/ButtonNextLit3")};
 
   GameObject& named = worldSprite(world, "SpriteNamed", 400, 200, nullptr);
   auto& custom = named.addComponent<USpriteCustomAnimateScript>();
-  custom.PListAParam = {{"Glow", 0.4f,
-                         {res.loadSprite("gfx/ui/ButtonNext"), res.loadSprite("gfx/ui/ButtonNextLit2"),
-                          res.loadSprite("gfx/ui/ButtonNextLit3")}}};
+  custom.PListAParam = {
+      {"Glow",
+       0.4f,
+       {res.loadSprite("gfx/ui/ButtonNext"), res.loadSprite("gfx/ui/ButtonNextLit2"),
+        res.loadSprite("gfx/ui/ButtonNextLit3")}}};
 
   GameObject& walker = worldSprite(world, "Walker", 240, 420, figure(CEnumDirection::Down, 0));
   auto& walk = walker.addComponent<USpriteWalkScript>();
   walk.PSpriteUp1 = figure(CEnumDirection::Up, 0), walk.PSpriteUp2 = figure(CEnumDirection::Up, 1);
-  walk.PSpriteDown1 = figure(CEnumDirection::Down, 0), walk.PSpriteDown2 = figure(CEnumDirection::Down, 1);
-  walk.PSpriteLeft1 = figure(CEnumDirection::Left, 0), walk.PSpriteLeft2 = figure(CEnumDirection::Left, 1);
-  walk.PSpriteRight1 = figure(CEnumDirection::Right, 0), walk.PSpriteRight2 = figure(CEnumDirection::Right, 1);
+  walk.PSpriteDown1 = figure(CEnumDirection::Down, 0),
+  walk.PSpriteDown2 = figure(CEnumDirection::Down, 1);
+  walk.PSpriteLeft1 = figure(CEnumDirection::Left, 0),
+  walk.PSpriteLeft2 = figure(CEnumDirection::Left, 1);
+  walk.PSpriteRight1 = figure(CEnumDirection::Right, 0),
+  walk.PSpriteRight2 = figure(CEnumDirection::Right, 1);
   auto& driver = walker.addComponent<WalkerDriver>();
 
-  GameObject& canvas = exampleCanvas(world, "Sprites and flip-books",
-                                     "Drag the joystick to walk the figure.");
+  GameObject& canvas =
+      exampleCanvas(world, "Sprites and flip-books", "Drag the joystick to walk the figure.");
   canvas.findChild("ImageBackground")->setActive(false);  // the camera's background shows
   GameObject& spinner = placed(canvas, "ImageSpin", 30, 144, 112, 112);
   spinner.addComponent<engine::ui::Image>(res.loadSprite("gfx/ui/ButtonShuffle"));
   spinner.addComponent<UImageRotateScript>().PRotateSpeed = 2.0f;
-  engine::ui::Text& cycles = label(placed(canvas, "TextCycles", 330, 262, 140, 30), "cycles: 0", 18);
+  engine::ui::Text& cycles =
+      label(placed(canvas, "TextCycles", 330, 262, 140, 30), "cycles: 0", 18);
 
   GameObject& stick = placed(canvas, "ImgBg", 40, 590, 160, 160);
-  auto& stickImage = stick.addComponent<engine::ui::Image>(ring(160, {0.22f, 0.16f, 0.10f, 0.35f}, 0.0f));
+  auto& stickImage =
+      stick.addComponent<engine::ui::Image>(ring(160, {0.22f, 0.16f, 0.10f, 0.35f}, 0.0f));
   auto& joystick = stick.addComponent<UIJoystickScript>();
   joystick.radius = 50;
   GameObject& knob = world.createObject("ImgJoystick", &stick);
   knob.transform().setSize({70, 70});
-  auto& knobImage = knob.addComponent<engine::ui::Image>(ring(70, {0.20f, 0.55f, 0.85f, 1.0f}, 0.0f));
+  auto& knobImage =
+      knob.addComponent<engine::ui::Image>(ring(70, {0.20f, 0.55f, 0.85f, 1.0f}, 0.0f));
   knobImage.setRaycastTarget(false);
   joystick.ImgBg = &stickImage;
   joystick.ImgJoystick = &knobImage;

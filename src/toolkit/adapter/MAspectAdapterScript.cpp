@@ -6,11 +6,16 @@
 
 namespace Assets::Scripts::UUtility {
 
-float MAspectAdapterScript::screenWidth() const { return static_cast<float>(world().screen().width()); }
-float MAspectAdapterScript::screenHeight() const { return static_cast<float>(world().screen().height()); }
+float MAspectAdapterScript::screenWidth() const {
+  return static_cast<float>(world().screen().width());
+}
+float MAspectAdapterScript::screenHeight() const {
+  return static_cast<float>(world().screen().height());
+}
 
 float MAspectAdapterScript::currentAspect() const {
-  return mKind == MAspectKind::Landscape ? screenWidth() / screenHeight() : screenHeight() / screenWidth();
+  return mKind == MAspectKind::Landscape ? screenWidth() / screenHeight()
+                                         : screenHeight() / screenWidth();
 }
 
 void MAspectAdapterScript::start() {

@@ -20,7 +20,8 @@ class MAspectAdapterScript : public engine::Behaviour {
   float lastScreenAspect() const { return mLastScreenAspect; }
 
  protected:
-  MAspectAdapterScript(MAspectKind pKind, bool pIsRejustedOnGUI) : IsRejustedOnGUI(pIsRejustedOnGUI), mKind(pKind) {}
+  MAspectAdapterScript(MAspectKind pKind, bool pIsRejustedOnGUI)
+      : IsRejustedOnGUI(pIsRejustedOnGUI), mKind(pKind) {}
 
   void start() override;
   void onGUI() override;
@@ -40,6 +41,11 @@ class MAspectAdapterScript : public engine::Behaviour {
   static engine::RectF pillarbox(float w) { return {(1.0f - w) * 0.5f, 0.0f, w, 1.0f}; }
   static engine::RectF letterbox(float h) { return {0.0f, (1.0f - h) * 0.5f, 1.0f, h}; }
   static constexpr engine::RectF kFullScreen{0.0f, 0.0f, 1.0f, 1.0f};
+  // The viewport rules' dead band: one rectangle above it, another below, full screen inside.
+  static engine::RectF byBand(float a, float pAbove, float pBelow, engine::RectF pWhenAbove,
+                              engine::RectF pWhenBelow) {
+    return a > pAbove ? pWhenAbove : a < pBelow ? pWhenBelow : kFullScreen;
+  }
   // Sets the match of the canvas scaler on the adapter's own object, if it has one.
   void setMatch(float pMatchWidthOrHeight) const;
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "toolkit/adapter/ConstCanvas.h"
-#include "toolkit/log/ULog.h"
 #include "toolkit/adapter/MAspectAdapterScript.h"
+#include "toolkit/log/ULog.h"
 
 namespace Assets::Scripts::UUtility {
 

@@ -13,13 +13,8 @@ class MCamera540x864Script : public MAspectAdapterScript {
  protected:
   void adjustScreen(float a) override {
     const float w = screenWidth(), h = screenHeight();
-    if (a > 1.601f) {
-      setViewport(letterbox(kHeight / (h / (w / kWidth))));
-    } else if (a < 1.599f) {
-      setViewport(pillarbox(kWidth / (w / (h / kHeight))));
-    } else {
-      setViewport(kFullScreen);
-    }
+    setViewport(byBand(a, 1.601f, 1.599f, letterbox(kHeight / (h / (w / kWidth))),
+                       pillarbox(kWidth / (w / (h / kHeight)))));
   }
 
  private:

@@ -11,13 +11,8 @@ class MCamera800x480Script : public MAspectAdapterScript {
 
  protected:
   void adjustScreen(float a) override {
-    if (a > 1.667f) {
-      setViewport(pillarbox(1.6666666f / a));
-    } else if (a < 1.665f) {
-      setViewport(letterbox(0.6f / (screenHeight() / screenWidth())));
-    } else {
-      setViewport(kFullScreen);
-    }
+    setViewport(byBand(a, 1.667f, 1.665f, pillarbox(1.6666666f / a),
+                       letterbox(0.6f / (screenHeight() / screenWidth()))));
   }
 };
 

@@ -11,13 +11,8 @@ class MCamera864x540Script : public MAspectAdapterScript {
 
  protected:
   void adjustScreen(float a) override {
-    if (a > 1.601f) {
-      setViewport(pillarbox(1.6f / a));
-    } else if (a < 1.599f) {
-      setViewport(letterbox(0.625f / (screenHeight() / screenWidth())));
-    } else {
-      setViewport(kFullScreen);
-    }
+    setViewport(byBand(a, 1.601f, 1.599f, pillarbox(1.6f / a),
+                       letterbox(0.625f / (screenHeight() / screenWidth()))));
   }
 };
 

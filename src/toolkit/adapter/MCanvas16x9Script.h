@@ -3,9 +3,9 @@
 #pragma once
 
 #include "toolkit/adapter/ConstCanvas.h"
+#include "toolkit/adapter/MAspectAdapterScript.h"
 #include "toolkit/log/ULog.h"
 #include "toolkit/lookup/UGetUtil.h"
-#include "toolkit/adapter/MAspectAdapterScript.h"
 
 namespace Assets::Scripts::UUtility {
 
@@ -16,7 +16,8 @@ class MCanvas16x9Script : public MAspectAdapterScript {
  protected:
   void adjustScreen(float pCurrentAspect) override {
     if (engine::GameObject* canvas = UGetUtil::getGameObject(kCanvasName)) {
-      canvas->transform().setSize({ConstCanvas::DesignWidth, ConstCanvas::DesignWidth / pCurrentAspect});
+      canvas->transform().setSize(
+          {ConstCanvas::DesignWidth, ConstCanvas::DesignWidth / pCurrentAspect});
     }
     ULog::log("change Canvas height");
   }

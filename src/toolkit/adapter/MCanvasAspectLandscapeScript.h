@@ -2,8 +2,8 @@
 // least that wide, the width otherwise.
 #pragma once
 
-#include "toolkit/log/ULog.h"
 #include "toolkit/adapter/MAspectAdapterScript.h"
+#include "toolkit/log/ULog.h"
 
 namespace Assets::Scripts::UUtility {
 

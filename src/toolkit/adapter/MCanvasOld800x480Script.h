@@ -2,8 +2,8 @@
 // as wide as the design, the width otherwise.
 #pragma once
 
-#include "toolkit/log/ULog.h"
 #include "toolkit/adapter/MAspectAdapterScript.h"
+#include "toolkit/log/ULog.h"
 
 namespace Assets::Scripts::UUtility {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "library/convert/CConvert.h"
-#include "toolkit/log/ULog.h"
 #include "toolkit/adapter/MAspectAdapterScript.h"
+#include "toolkit/log/ULog.h"
 
 namespace Assets::Scripts::UUtility {
 
@@ -15,9 +15,11 @@ class MCarCamera540x864Script : public MAspectAdapterScript {
 
  protected:
   void adjustScreen(float a) override {
-    const float size = a > 1.601f ? P_OriginOrthographicSize * (a / 1.6f) : P_OriginOrthographicSize;
+    const float size =
+        a > 1.601f ? P_OriginOrthographicSize * (a / 1.6f) : P_OriginOrthographicSize;
     setOrthographicSize(size);
-    ULog::d("adjustCamera orthographicSize:" + CUtility::CConvert::toString(CUtility::CValue(size)));
+    ULog::d("adjustCamera orthographicSize:" +
+            CUtility::CConvert::toString(CUtility::CValue(size)));
   }
 };
 

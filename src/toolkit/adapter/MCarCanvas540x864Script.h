@@ -3,8 +3,8 @@
 #pragma once
 
 #include "library/convert/CConvert.h"
-#include "toolkit/log/ULog.h"
 #include "toolkit/adapter/MAspectAdapterScript.h"
+#include "toolkit/log/ULog.h"
 
 namespace Assets::Scripts::UUtility {
 
@@ -16,7 +16,8 @@ class MCarCanvas540x864Script : public MAspectAdapterScript {
   void adjustScreen(float a) override {
     const float match = a > 1.601f ? 0.0f : 1.0f;
     setMatch(match);
-    ULog::d("adjustCanvas matchWidthOrHeight:" + CUtility::CConvert::toString(CUtility::CValue(match)));
+    ULog::d("adjustCanvas matchWidthOrHeight:" +
+            CUtility::CConvert::toString(CUtility::CValue(match)));
   }
 };
 

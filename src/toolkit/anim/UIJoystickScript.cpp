@@ -13,7 +13,8 @@ float UIJoystickScript::getAngleDegree() const {
   return std::atan2(_inputVector.x, _inputVector.y) * -engine::kRadToDeg;
 }
 
-void UIJoystickScript::onPointer(engine::PointerEventType /*type*/, engine::PointerEventData& data) {
+void UIJoystickScript::onPointer(engine::PointerEventType /*type*/,
+                                 engine::PointerEventData& data) {
   moveTo(data.position);
 }
 

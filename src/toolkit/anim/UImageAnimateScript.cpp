@@ -29,7 +29,8 @@ void UImageAnimateScript::update(float dt) {
   mAccSeconds -= FrameDuration;
   mCurrentSpriteIndex += mIsForward ? 1 : -1;
   show();
-  if (mIsForward ? mCurrentSpriteIndex >= mSpriteCount - 1 : mCurrentSpriteIndex <= 0) mIsPlaying = false;
+  if (mIsForward ? mCurrentSpriteIndex >= mSpriteCount - 1 : mCurrentSpriteIndex <= 0)
+    mIsPlaying = false;
 }
 
 }  // namespace Assets::Scripts::UUtility

@@ -12,7 +12,8 @@ void UImageRepeatAnimateScript::start() {
 void UImageRepeatAnimateScript::update(float dt) {
   if (!mImage || !mImage->enabled() || !mIsAnimate) return;
   mAccSeconds += dt;
-  if (const USprite sprite = spriteAt(Sprites, repeatFrameIndex(mAccSeconds, FrameDuration, mSpriteCount))) {
+  if (const USprite sprite =
+          spriteAt(Sprites, repeatFrameIndex(mAccSeconds, FrameDuration, mSpriteCount))) {
     assignSpriteIfChanged(*mImage, sprite);
   }
 }

@@ -20,7 +20,9 @@ class USpriteAnimateScript : public engine::Behaviour {
 
   void playAnimate();
   void setFrameDuration(float pFrameDuration) { PFrameDuration = pFrameDuration; }
-  void setActionAnimateEnd(std::function<void()> pActionAnimateEnd) { mActionAnimateEnd = std::move(pActionAnimateEnd); }
+  void setActionAnimateEnd(std::function<void()> pActionAnimateEnd) {
+    mActionAnimateEnd = std::move(pActionAnimateEnd);
+  }
   bool isPlaying() const { return mIsPlaying; }
   std::int32_t currentSpriteIndex() const { return mCurrentSpriteIndex; }
 

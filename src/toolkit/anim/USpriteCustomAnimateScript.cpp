@@ -10,13 +10,15 @@ void USpriteCustomAnimateScript::onEnable() {
   mSpriteRenderer = getComponent<engine::SpriteRenderer>();
   for (const AParam& param : PListAParam) {
     for (std::size_t i = 0; i < param.PListSprite.size(); ++i) {
-      mCDictStringSprite.put(frameKey(param.AnimateType, static_cast<std::int32_t>(i)), param.PListSprite[i]);
+      mCDictStringSprite.put(frameKey(param.AnimateType, static_cast<std::int32_t>(i)),
+                             param.PListSprite[i]);
     }
     mCDictAnimateType_AParam.put(param.AnimateType, param);
   }
 }
 
-void USpriteCustomAnimateScript::subPlayAnimate(const std::string& pAnimateType, std::int32_t pPlayTimes) {
+void USpriteCustomAnimateScript::subPlayAnimate(const std::string& pAnimateType,
+                                                std::int32_t pPlayTimes) {
   mAnimateType = pAnimateType;
   mPlayTypeRemainTimes = pPlayTimes;
   mAccSeconds = 0.0f;
@@ -32,41 +34,44 @@ void USpriteCustomAnimateScript::continuePlayAnimateLoop(const std::string& pNew
   mIsAnimate = wasAnimate;
 }
 
-void USpriteCustomAnimateScript::setSpriteBy(const std::string& pAnimateType, std::int32_t pFrameIndex) {
+void USpriteCustomAnimateScript::setSpriteBy(const std::string& pAnimateType,
+                                             std::int32_t pFrameIndex) {
   if (mIsDebugLog) ULog::d("setSpriteBy " + pAnimateType + " " + std::to_string(pFrameIndex));
   const USprite sprite = mCDictStringSprite.get(frameKey(pAnimateType, pFrameIndex));
   if (sprite && mSpriteRenderer) assignSpriteIfChanged(*mSpriteRenderer, sprite);
 }
 
-void USpriteCustomAnimateScript::addActionToFrameFront(const std::string& pAnimateType, std::int32_t pFrameIndex,
-                                                       Action pAction) {
+void USpriteCustomAnimateScript::addActionToFrameFront(const std::string& pAnimateType,
+                                                       std::int32_t pFrameIndex, Action pAction) {
   mCDictStringActionFront.put(frameKey(pAnimateType, pFrameIndex), std::move(pAction));
 }
 
-void USpriteCustomAnimateScript::addActionToFrameBack(const std::string& pAnimateType, std::int32_t pFrameIndex,
-                                                      Action pAction) {
+void USpriteCustomAnimateScript::addActionToFrameBack(const std::string& pAnimateType,
+                                                      std::int32_t pFrameIndex, Action pAction) {
   mCDictStringActionBack.put(frameKey(pAnimateType, pFrameIndex), std::move(pAction));
 }
 
-void USpriteCustomAnimateScript::addActionToTypeLast(const std::string& pAnimateType, Action pAction) {
+void USpriteCustomAnimateScript::addActionToTypeLast(const std::string& pAnimateType,
+                                                     Action pAction) {
   addActionToFrameBack(pAnimateType, getMaxFrameIndex(pAnimateType), std::move(pAction));
 }
 
-void USpriteCustomAnimateScript::replaceSprite(const std::string& pKey, std::int32_t pIndex, USprite pSprite,
-                                               bool pIsChangeSpriteRightNow) {
+void USpriteCustomAnimateScript::replaceSprite(const std::string& pKey, std::int32_t pIndex,
+                                               USprite pSprite, bool pIsChangeSpriteRightNow) {
   mCDictStringSprite.put(frameKey(pKey, pIndex), pSprite);
   if (pIsChangeSpriteRightNow && mSpriteRenderer) assignSpriteIfChanged(*mSpriteRenderer, pSprite);
 }
 
 std::int32_t USpriteCustomAnimateScript::getMaxFrameIndex(const std::string& pAnimateType) const {
   for (const AParam& param : PListAParam) {
-    if (param.AnimateType == pAnimateType) return static_cast<std::int32_t>(param.PListSprite.size()) - 1;
+    if (param.AnimateType == pAnimateType)
+      return static_cast<std::int32_t>(param.PListSprite.size()) - 1;
   }
   return -1;
 }
 
-bool USpriteCustomAnimateScript::changeSpriteByAnimateTypeFrameIndex_B(const std::string& pAnimateType,
-                                                                       std::int32_t pFrameIndex) {
+bool USpriteCustomAnimateScript::changeSpriteByAnimateTypeFrameIndex_B(
+    const std::string& pAnimateType, std::int32_t pFrameIndex) {
   const std::string key = frameKey(pAnimateType, pFrameIndex);
   const USprite sprite = mCDictStringSprite.get(key);
   if (!sprite) {
@@ -83,7 +88,8 @@ bool USpriteCustomAnimateScript::changeSpriteByAnimateTypeFrameIndex_B(const std
 }
 
 void USpriteCustomAnimateScript::subCheckActionBack() {
-  const std::int32_t previous = mFrameIndex == 0 ? getMaxFrameIndex(*mAnimateType) : mFrameIndex - 1;
+  const std::int32_t previous =
+      mFrameIndex == 0 ? getMaxFrameIndex(*mAnimateType) : mFrameIndex - 1;
   const std::string key = frameKey(*mAnimateType, previous);
   if (const Action action = mCDictStringActionBack.get(key)) {
     action();

@@ -44,11 +44,14 @@ class USpriteCustomAnimateScript : public engine::Behaviour {
   // Shows that frame now, if it exists; the animation state is untouched.
   void setSpriteBy(const std::string& pAnimateType, std::int32_t pFrameIndex);
 
-  void addActionToFrameFront(const std::string& pAnimateType, std::int32_t pFrameIndex, Action pAction);
-  void addActionToFrameBack(const std::string& pAnimateType, std::int32_t pFrameIndex, Action pAction);
+  void addActionToFrameFront(const std::string& pAnimateType, std::int32_t pFrameIndex,
+                             Action pAction);
+  void addActionToFrameBack(const std::string& pAnimateType, std::int32_t pFrameIndex,
+                            Action pAction);
   // The back action of the animation's last frame: runs when a cycle completes.
   void addActionToTypeLast(const std::string& pAnimateType, Action pAction);
-  void replaceSprite(const std::string& pKey, std::int32_t pIndex, USprite pSprite, bool pIsChangeSpriteRightNow);
+  void replaceSprite(const std::string& pKey, std::int32_t pIndex, USprite pSprite,
+                     bool pIsChangeSpriteRightNow);
   void replaceSprite(const std::string& pKey, std::int32_t pIndex, USprite pSprite) {
     replaceSprite(pKey, pIndex, std::move(pSprite), false);
   }
@@ -70,7 +73,8 @@ class USpriteCustomAnimateScript : public engine::Behaviour {
  private:
   void subPlayAnimate(const std::string& pAnimateType, std::int32_t pPlayTimes);
   std::int32_t getMaxFrameIndex(const std::string& pAnimateType) const;
-  bool changeSpriteByAnimateTypeFrameIndex_B(const std::string& pAnimateType, std::int32_t pFrameIndex);
+  bool changeSpriteByAnimateTypeFrameIndex_B(const std::string& pAnimateType,
+                                             std::int32_t pFrameIndex);
   void subCheckActionBack();
 
   CUtility::CDictionary<std::string, Action> mCDictStringActionFront;

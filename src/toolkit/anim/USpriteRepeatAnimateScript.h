@@ -30,7 +30,8 @@ class USpriteRepeatAnimateScript : public engine::Behaviour {
   void update(float dt) override {
     if (!mSpriteRenderer || !mSpriteRenderer->enabled() || !mIsAnimate) return;
     mAccSeconds += dt;
-    if (const USprite sprite = spriteAt(Sprites, repeatFrameIndex(mAccSeconds, FrameDuration, mSpriteCount))) {
+    if (const USprite sprite =
+            spriteAt(Sprites, repeatFrameIndex(mAccSeconds, FrameDuration, mSpriteCount))) {
       assignSpriteIfChanged(*mSpriteRenderer, sprite);
     }
   }

@@ -27,7 +27,8 @@ class USpriteToggleScript : public engine::Behaviour {
 
  private:
   void reflashSpriteByIsOn() {
-    if (mSpriteRenderer) assignSpriteIfChanged(*mSpriteRenderer, mIsOffOrOn ? P_SpriteOn : P_SpriteOff);
+    if (mSpriteRenderer)
+      assignSpriteIfChanged(*mSpriteRenderer, mIsOffOrOn ? P_SpriteOn : P_SpriteOff);
   }
 
   engine::Handle<engine::SpriteRenderer> mSpriteRenderer;

@@ -10,11 +10,20 @@ void USpriteWalkScript::update(float dt) {
   const bool first = static_cast<long>(mAccSeconds / PFrameDuration) % 2 == 0;
   USprite sprite;
   switch (mCEnumDirection) {
-    case CUtility::CEnumDirection::Up: sprite = first ? PSpriteUp1 : PSpriteUp2; break;
-    case CUtility::CEnumDirection::Down: sprite = first ? PSpriteDown1 : PSpriteDown2; break;
-    case CUtility::CEnumDirection::Left: sprite = first ? PSpriteLeft1 : PSpriteLeft2; break;
-    case CUtility::CEnumDirection::Right: sprite = first ? PSpriteRight1 : PSpriteRight2; break;
-    case CUtility::CEnumDirection::None: return;
+    case CUtility::CEnumDirection::Up:
+      sprite = first ? PSpriteUp1 : PSpriteUp2;
+      break;
+    case CUtility::CEnumDirection::Down:
+      sprite = first ? PSpriteDown1 : PSpriteDown2;
+      break;
+    case CUtility::CEnumDirection::Left:
+      sprite = first ? PSpriteLeft1 : PSpriteLeft2;
+      break;
+    case CUtility::CEnumDirection::Right:
+      sprite = first ? PSpriteRight1 : PSpriteRight2;
+      break;
+    case CUtility::CEnumDirection::None:
+      return;
   }
   if (sprite) assignSpriteIfChanged(*mSpriteRenderer, sprite);
 }

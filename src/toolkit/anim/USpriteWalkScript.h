@@ -18,7 +18,9 @@ class USpriteWalkScript : public engine::Behaviour {
   USprite PSpriteLeft1, PSpriteLeft2;
   USprite PSpriteRight1, PSpriteRight2;
 
-  void setCEnumDirection(CUtility::CEnumDirection pCEnumDirection) { mCEnumDirection = pCEnumDirection; }
+  void setCEnumDirection(CUtility::CEnumDirection pCEnumDirection) {
+    mCEnumDirection = pCEnumDirection;
+  }
   CUtility::CEnumDirection getCEnumDirection() const { return mCEnumDirection; }
   bool getIsAnimate() const { return mIsAnimate; }
   void setIsAnimate(bool pIsAnimate) { mIsAnimate = pIsAnimate; }

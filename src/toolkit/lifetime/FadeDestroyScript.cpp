@@ -9,7 +9,8 @@
 namespace Assets::Scripts::UUtility {
 
 void FadeDestroyScript::awake() {
-  mChild_SpriteRenderer = UGetChildUtil::getChildComponent<engine::SpriteRenderer>(&gameObject(), kSpriteChildName);
+  mChild_SpriteRenderer =
+      UGetChildUtil::getChildComponent<engine::SpriteRenderer>(&gameObject(), kSpriteChildName);
 }
 
 engine::Coroutine FadeDestroyScript::delayFadeDestroy(float pDelaySeconds, float pFadeSeconds) {
@@ -32,8 +33,8 @@ engine::Coroutine FadeDestroyScript::delayFadeDestroy(float pDelaySeconds, float
     progress = pFadeSeconds > 0.0f ? progress + world().time().deltaTime() / pFadeSeconds : 1.0f;
     const float t = std::clamp(progress, 0.0f, 1.0f);
     if (engine::SpriteRenderer* sprite = mChild_SpriteRenderer.get()) {
-      sprite->setColor({from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                        from.a + (to.a - from.a) * t});
+      sprite->setColor({from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                        from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t});
     }
     co_await engine::EndOfFrame{};
   }

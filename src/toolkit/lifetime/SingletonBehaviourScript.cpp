@@ -8,11 +8,13 @@ namespace Assets::Scripts::UUtility {
 
 engine::Handle<SingletonBehaviourScript> SingletonBehaviourScript::instance;
 
-void SingletonBehaviourScript::startCoroutineDelayRun(float pDelaySeconds, std::function<void()> pAction) {
+void SingletonBehaviourScript::startCoroutineDelayRun(float pDelaySeconds,
+                                                      std::function<void()> pAction) {
   startCoroutine(UCoroutineUtil::delayRun(pDelaySeconds, std::move(pAction)));
 }
 
-void SingletonBehaviourScript::startCoroutineDelayDestroy(float pDelaySeconds, engine::GameObject* pGameObject) {
+void SingletonBehaviourScript::startCoroutineDelayDestroy(float pDelaySeconds,
+                                                          engine::GameObject* pGameObject) {
   engine::Handle<engine::GameObject> target(pGameObject);
   startCoroutineDelayRun(pDelaySeconds, [target] {
     if (engine::GameObject* object = target.get()) object->destroy();

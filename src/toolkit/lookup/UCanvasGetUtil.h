@@ -14,7 +14,9 @@ class UCanvasGetUtil {
  public:
   static constexpr const char* kRootCanvasPath = "/Canvas";
 
-  static engine::GameObject* getCanvas_GameObject() { return UGetUtil::getGameObject(kRootCanvasPath); }
+  static engine::GameObject* getCanvas_GameObject() {
+    return UGetUtil::getGameObject(kRootCanvasPath);
+  }
   static engine::ui::Canvas* getCanvas() {
     return UGetChildUtil::getComponent<engine::ui::Canvas>(getCanvas_GameObject());
   }
@@ -24,7 +26,8 @@ class UCanvasGetUtil {
   }
   static engine::GameObject* getGameObjectFrom_RootCanvas(std::string_view pGameObjectName,
                                                           std::string_view pChildName) {
-    return UGetChildUtil::getChildGameObject(getGameObjectFrom_RootCanvas(pGameObjectName), pChildName);
+    return UGetChildUtil::getChildGameObject(getGameObjectFrom_RootCanvas(pGameObjectName),
+                                             pChildName);
   }
   static engine::GameObject* getChildGameObjectFrom_RootCanvas(std::string_view pGameObjectName,
                                                                std::string_view pChildName) {
@@ -36,18 +39,22 @@ class UCanvasGetUtil {
     return UGetChildUtil::getComponent<T>(getGameObjectFrom_RootCanvas(pGameObjectName));
   }
   template <class T>
-  static T* getComponentFrom_RootCanvas(std::string_view pGameObjectName, std::string_view pChildName) {
-    return UGetChildUtil::getComponent<T>(getGameObjectFrom_RootCanvas(pGameObjectName, pChildName));
+  static T* getComponentFrom_RootCanvas(std::string_view pGameObjectName,
+                                        std::string_view pChildName) {
+    return UGetChildUtil::getComponent<T>(
+        getGameObjectFrom_RootCanvas(pGameObjectName, pChildName));
   }
   template <class T>
-  static T* getChildComponentFrom_RootCanvas(std::string_view pGameObjectName, std::string_view pChildName) {
+  static T* getChildComponentFrom_RootCanvas(std::string_view pGameObjectName,
+                                             std::string_view pChildName) {
     return getComponentFrom_RootCanvas<T>(pGameObjectName, pChildName);
   }
   template <class T>
-  static T* getComponentFrom_RootCanvas(std::string_view pGameObjectName, std::string_view pChildName1,
+  static T* getComponentFrom_RootCanvas(std::string_view pGameObjectName,
+                                        std::string_view pChildName1,
                                         std::string_view pChildName2) {
-    return UGetChildUtil::getComponent<T>(
-        UGetChildUtil::getChildGameObject(getGameObjectFrom_RootCanvas(pGameObjectName, pChildName1), pChildName2));
+    return UGetChildUtil::getComponent<T>(UGetChildUtil::getChildGameObject(
+        getGameObjectFrom_RootCanvas(pGameObjectName, pChildName1), pChildName2));
   }
 };
 

@@ -14,10 +14,13 @@ class UColorUtil {
   static void setAlpha(engine::ui::Graphic* pGraphic, float pAlpha) {
     if (pGraphic) pGraphic->setColor(getNewColor(pGraphic->color(), pAlpha));
   }
-  static void setColor(engine::ui::Graphic* pGraphic, float pFace_Red, float pFace_Green, float pFace_Blue) {
+  static void setColor(engine::ui::Graphic* pGraphic, float pFace_Red, float pFace_Green,
+                       float pFace_Blue) {
     if (pGraphic) pGraphic->setColor({pFace_Red, pFace_Green, pFace_Blue, pGraphic->color().a});
   }
-  static void setColor(engine::ui::Graphic* pGraphic, float pRGB) { setColor(pGraphic, pRGB, pRGB, pRGB); }
+  static void setColor(engine::ui::Graphic* pGraphic, float pRGB) {
+    setColor(pGraphic, pRGB, pRGB, pRGB);
+  }
 
   static void setAlpha(engine::SpriteRenderer* pSpriteRenderer, float pAlpha) {
     if (pSpriteRenderer) pSpriteRenderer->setColor(getNewColor(pSpriteRenderer->color(), pAlpha));

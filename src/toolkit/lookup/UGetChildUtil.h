@@ -27,15 +27,16 @@ class UGetChildUtil {
                                                 std::string_view pChildName1,
                                                 std::string_view pChildName2,
                                                 std::string_view pChildName3) {
-    return getChildGameObject(getChildGameObject(pGameObject, pChildName1, pChildName2), pChildName3);
+    return getChildGameObject(getChildGameObject(pGameObject, pChildName1, pChildName2),
+                              pChildName3);
   }
   static engine::GameObject* getChildGameObject(const engine::GameObject* pGameObject,
                                                 std::string_view pChildName1,
                                                 std::string_view pChildName2,
                                                 std::string_view pChildName3,
                                                 std::string_view pChildName4) {
-    return getChildGameObject(getChildGameObject(pGameObject, pChildName1, pChildName2, pChildName3),
-                              pChildName4);
+    return getChildGameObject(
+        getChildGameObject(pGameObject, pChildName1, pChildName2, pChildName3), pChildName4);
   }
 
   // The first element of kind T on the object, or null (also for a null object).
@@ -48,8 +49,8 @@ class UGetChildUtil {
     return getComponent<T>(getChildGameObject(pGameObject, pChildName));
   }
   template <class T>
-  static T* getChildChildComponent(const engine::GameObject* pGameObject, std::string_view pChildName1,
-                                   std::string_view pChildName2) {
+  static T* getChildChildComponent(const engine::GameObject* pGameObject,
+                                   std::string_view pChildName1, std::string_view pChildName2) {
     return getComponent<T>(getChildChildGameObject(pGameObject, pChildName1, pChildName2));
   }
   template <class T>

@@ -17,7 +17,8 @@ class UGetUtil {
   static T* getComponent(std::string_view pName) {
     return UGetChildUtil::getComponent<T>(getGameObject(pName));
   }
-  static engine::GameObject* getChildGameObject(std::string_view pParentName, std::string_view pChildName) {
+  static engine::GameObject* getChildGameObject(std::string_view pParentName,
+                                                std::string_view pChildName) {
     return UGetChildUtil::getChildGameObject(getGameObject(pParentName), pChildName);
   }
   template <class T>
@@ -36,12 +37,14 @@ class UGetUtil {
   // null for a top-level source.
   static engine::GameObject* getParallelGameObject(const engine::GameObject* pSrcGameObject,
                                                    std::string_view pParallelGameObjectName) {
-    return UGetChildUtil::getChildGameObject(getParentGameObject(pSrcGameObject), pParallelGameObjectName);
+    return UGetChildUtil::getChildGameObject(getParentGameObject(pSrcGameObject),
+                                             pParallelGameObjectName);
   }
   template <class T>
   static T* getParallelComponent(const engine::GameObject* pSrcGameObject,
                                  std::string_view pParallelGameObjectName) {
-    return UGetChildUtil::getComponent<T>(getParallelGameObject(pSrcGameObject, pParallelGameObjectName));
+    return UGetChildUtil::getComponent<T>(
+        getParallelGameObject(pSrcGameObject, pParallelGameObjectName));
   }
 
   // Scans every object of the world, inactive ones included; meant for rare use.

@@ -26,14 +26,17 @@ class UI_RootUtil {
     return UGetChildUtil::getComponent<T>(getGameObjectFromUI_Root(pGameObjectName));
   }
   template <class T>
-  static T* getChildComponentFromUI_Root(std::string_view pGameObjectName, std::string_view pChildName) {
-    return UGetChildUtil::getComponent<T>(getChildGameObjectFromUI_Root(pGameObjectName, pChildName));
+  static T* getChildComponentFromUI_Root(std::string_view pGameObjectName,
+                                         std::string_view pChildName) {
+    return UGetChildUtil::getComponent<T>(
+        getChildGameObjectFromUI_Root(pGameObjectName, pChildName));
   }
   static void setIsActiveGameObjectFromUI_Root(std::string_view pGameObjectName, bool pIsActive) {
-    if (engine::GameObject* found = getGameObjectFromUI_Root(pGameObjectName)) found->setActive(pIsActive);
+    if (engine::GameObject* found = getGameObjectFromUI_Root(pGameObjectName))
+      found->setActive(pIsActive);
   }
-  static void setIsActiveGameObjectFromUI_Root(std::string_view pGameObjectName, std::string_view pChildName,
-                                               bool pIsActive) {
+  static void setIsActiveGameObjectFromUI_Root(std::string_view pGameObjectName,
+                                               std::string_view pChildName, bool pIsActive) {
     if (engine::GameObject* found = getChildGameObjectFromUI_Root(pGameObjectName, pChildName)) {
       found->setActive(pIsActive);
     }

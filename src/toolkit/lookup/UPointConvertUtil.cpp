@@ -9,7 +9,8 @@
 
 namespace Assets::Scripts::UUtility {
 
-engine::Vec3 UPointConvertUtil::ScreenToWorldPoint(engine::Vec3 pMousePos, const engine::Transform& pTargetTransform) {
+engine::Vec3 UPointConvertUtil::ScreenToWorldPoint(engine::Vec3 pMousePos,
+                                                   const engine::Transform& pTargetTransform) {
   engine::World* world = engine::World::current();
   const engine::Camera* camera = world ? engine::Camera::main(*world) : nullptr;
   if (!camera) return USceneUtil::ScreenToWorldPoint(pMousePos);

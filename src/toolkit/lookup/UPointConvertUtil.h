@@ -9,7 +9,8 @@ namespace Assets::Scripts::UUtility {
 
 class UPointConvertUtil {
  public:
-  static engine::Vec3 ScreenToWorldPoint(engine::Vec3 pMousePos, const engine::Transform& pTargetTransform);
+  static engine::Vec3 ScreenToWorldPoint(engine::Vec3 pMousePos,
+                                         const engine::Transform& pTargetTransform);
 };
 
 }  // namespace Assets::Scripts::UUtility

@@ -21,7 +21,8 @@ engine::ui::Text* PanelDialogBase::textOf(const engine::Handle<engine::GameObjec
   return UControlUtil::getText(pGameObject.get());
 }
 
-engine::ui::Text* PanelDialogBase::captionOf(const engine::Handle<engine::GameObject>& pGameButton) {
+engine::ui::Text* PanelDialogBase::captionOf(
+    const engine::Handle<engine::GameObject>& pGameButton) {
   return UControlUtil::getButtonText(pGameButton.get());
 }
 

@@ -7,8 +7,10 @@ namespace Assets::Scripts::UUtility {
 
 void PanelToastBase::awake() {
   mGameGroupBack = UGetChildUtil::getChildGameObject(&gameObject(), kGroupBackName);
-  mCanvasGroup = UGetChildUtil::getChildComponent<engine::ui::CanvasGroup>(&gameObject(), kGroupBackName);
-  mTextToast = UGetChildUtil::getChildComponent<engine::ui::Text>(mGameGroupBack.get(), kTextToastName);
+  mCanvasGroup =
+      UGetChildUtil::getChildComponent<engine::ui::CanvasGroup>(&gameObject(), kGroupBackName);
+  mTextToast =
+      UGetChildUtil::getChildComponent<engine::ui::Text>(mGameGroupBack.get(), kTextToastName);
 }
 
 void PanelToastBase::onEnable() {

@@ -21,17 +21,22 @@ class PanelToastBase : public engine::Behaviour {
   static constexpr float kLongKeepSeconds = 3.0f;
   static constexpr float kFadeOutSeconds = 1.0f;
 
-  void toast(std::int32_t pFontSize, const std::string& pStr, float pKeepSeconds, float pFadeOutSeconds) {
+  void toast(std::int32_t pFontSize, const std::string& pStr, float pKeepSeconds,
+             float pFadeOutSeconds) {
     showToast(pFontSize, pStr, pKeepSeconds, pFadeOutSeconds);
   }
   void toast(const std::string& pStr, float pKeepSeconds, float pFadeOutSeconds) {
     showToast(mDefaultFontSize, pStr, pKeepSeconds, pFadeOutSeconds);
   }
-  void toast(const std::string& pStr) { showToast(mDefaultFontSize, pStr, kKeepSeconds, kFadeOutSeconds); }
+  void toast(const std::string& pStr) {
+    showToast(mDefaultFontSize, pStr, kKeepSeconds, kFadeOutSeconds);
+  }
   void toast(std::int32_t pFontSize, const std::string& pStr) {
     showToast(pFontSize, pStr, kKeepSeconds, kFadeOutSeconds);
   }
-  void toastLong(const std::string& pStr) { showToast(mDefaultFontSize, pStr, kLongKeepSeconds, kFadeOutSeconds); }
+  void toastLong(const std::string& pStr) {
+    showToast(mDefaultFontSize, pStr, kLongKeepSeconds, kFadeOutSeconds);
+  }
 
   virtual void showToast(std::int32_t pFontSize, const std::string& pStr, float pKeepSeconds,
                          float pFadeOutSeconds) = 0;

@@ -10,8 +10,8 @@ void PanelToastQueueScript::awake() {
   PanelToastBase::awake();
 }
 
-void PanelToastQueueScript::showToast(std::int32_t pFontSize, const std::string& pStr, float pKeepSeconds,
-                                      float pFadeOutSeconds) {
+void PanelToastQueueScript::showToast(std::int32_t pFontSize, const std::string& pStr,
+                                      float pKeepSeconds, float pFadeOutSeconds) {
   if (!mUSequenceQueue) return;  // not woken yet
   engine::Handle<PanelToastQueueScript> self(this);
   mUSequenceQueue->AppendCallback([self, pFontSize, pStr] {

@@ -6,8 +6,8 @@
 
 namespace Assets::Scripts::UUtility {
 
-void PanelToastScript::showToast(std::int32_t pFontSize, const std::string& pStr, float pKeepSeconds,
-                                 float pFadeOutSeconds) {
+void PanelToastScript::showToast(std::int32_t pFontSize, const std::string& pStr,
+                                 float pKeepSeconds, float pFadeOutSeconds) {
   showNow(pFontSize, pStr);
   tweenHide(pKeepSeconds, pFadeOutSeconds);
 }

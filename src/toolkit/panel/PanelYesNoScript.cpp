@@ -9,9 +9,9 @@ void PanelYesNoScript::awake() {
   mGameButtonNo = frameChild(kButtonNoName);
 }
 
-void PanelYesNoScript::show(const std::string& pTitle, const std::string& pContext, const std::string& pYesText,
-                            const std::string& pNoText, CUtility::DelegateVoid pActionYes,
-                            CUtility::DelegateVoid pActionNo) {
+void PanelYesNoScript::show(const std::string& pTitle, const std::string& pContext,
+                            const std::string& pYesText, const std::string& pNoText,
+                            CUtility::DelegateVoid pActionYes, CUtility::DelegateVoid pActionNo) {
   if (engine::ui::Text* yes = captionOf(mGameButtonYes)) yes->setText(pYesText);
   if (engine::ui::Text* no = captionOf(mGameButtonNo)) no->setText(pNoText);
   mActionYes = std::move(pActionYes);

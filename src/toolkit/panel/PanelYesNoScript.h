@@ -15,10 +15,12 @@ class PanelYesNoScript : public PanelDialogBase {
   static constexpr const char* kDefaultNoText = "否";
 
   void show(const std::string& pTitle, const std::string& pContext, const std::string& pYesText,
-            const std::string& pNoText, CUtility::DelegateVoid pActionYes, CUtility::DelegateVoid pActionNo);
-  void show(const std::string& pTitle, const std::string& pContext, CUtility::DelegateVoid pActionYes,
-            CUtility::DelegateVoid pActionNo) {
-    show(pTitle, pContext, kDefaultYesText, kDefaultNoText, std::move(pActionYes), std::move(pActionNo));
+            const std::string& pNoText, CUtility::DelegateVoid pActionYes,
+            CUtility::DelegateVoid pActionNo);
+  void show(const std::string& pTitle, const std::string& pContext,
+            CUtility::DelegateVoid pActionYes, CUtility::DelegateVoid pActionNo) {
+    show(pTitle, pContext, kDefaultYesText, kDefaultNoText, std::move(pActionYes),
+         std::move(pActionNo));
   }
   // Bound to the buttons' presses in the scene.
   void onClickYes() { press(mActionYes); }

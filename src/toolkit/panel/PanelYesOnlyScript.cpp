@@ -10,8 +10,9 @@ void PanelYesOnlyScript::awake() {
   mTextHint = textOf(mGameTextHint);
 }
 
-void PanelYesOnlyScript::show(std::int32_t pTitleFontSize, std::int32_t pContextFontSize, const std::string& pTitle,
-                              const std::string& pContext, const std::string& pYesOnlyText,
+void PanelYesOnlyScript::show(std::int32_t pTitleFontSize, std::int32_t pContextFontSize,
+                              const std::string& pTitle, const std::string& pContext,
+                              const std::string& pYesOnlyText,
                               CUtility::DelegateVoid pActionYesOnly) {
   if (isSizeGiven(pTitleFontSize) && mTextTitle) mTextTitle->setFontSize(pTitleFontSize);
   if (isSizeGiven(pContextFontSize) && mTextHint) mTextHint->setFontSize(pContextFontSize);

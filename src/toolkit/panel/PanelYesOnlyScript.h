@@ -15,9 +15,13 @@ class PanelYesOnlyScript : public PanelDialogBase {
   static constexpr const char* kButtonYesOnlyName = "ButtonYesOnly";
 
   void show(std::int32_t pTitleFontSize, std::int32_t pContextFontSize, const std::string& pTitle,
-            const std::string& pContext, const std::string& pYesOnlyText, CUtility::DelegateVoid pActionYesOnly);
-  void show(const std::string& pTitle, const std::string& pContext) { show(0, 0, pTitle, pContext, "", nullptr); }
-  void show(const std::string& pTitle, const std::string& pContext, CUtility::DelegateVoid pActionYesOnly) {
+            const std::string& pContext, const std::string& pYesOnlyText,
+            CUtility::DelegateVoid pActionYesOnly);
+  void show(const std::string& pTitle, const std::string& pContext) {
+    show(0, 0, pTitle, pContext, "", nullptr);
+  }
+  void show(const std::string& pTitle, const std::string& pContext,
+            CUtility::DelegateVoid pActionYesOnly) {
     show(0, 0, pTitle, pContext, "", std::move(pActionYesOnly));
   }
   void show(const std::string& pTitle, const std::string& pContext, const std::string& pYesOnlyText,

@@ -11,11 +11,15 @@ void TextMeshFadeOutScript::awake() {
   if (auto* renderer = getComponent<engine::MeshRenderer>()) mMaterial = &renderer->material();
 }
 
-void TextMeshFadeOutScript::showFadeOut(const std::string& pText, float pWaitSeconds, float pFadeOutSeconds) {
+void TextMeshFadeOutScript::showFadeOut(const std::string& pText, float pWaitSeconds,
+                                        float pFadeOutSeconds) {
   if (mTextMesh) mTextMesh->setText(pText);
   if (!mMaterial) return;
-  world().tweens().timeline()->appendInterval(pWaitSeconds).append(
-      engine::Tween::fadeMaterial(*mMaterial, 0.0f, pFadeOutSeconds));
+  world()
+      .tweens()
+      .timeline()
+      ->appendInterval(pWaitSeconds)
+      .append(engine::Tween::fadeMaterial(*mMaterial, 0.0f, pFadeOutSeconds));
 }
 
 }  // namespace Assets::Scripts::UUtility

@@ -57,7 +57,8 @@ GameObject& child(GameObject& parent, const char* name, Vec2 size, float x = 0.0
 }
 
 engine::ui::Image& picture(GameObject& object, const char* spritePath, bool raycast) {
-  auto& image = object.addComponent<engine::ui::Image>(object.world().resources().loadSprite(spritePath));
+  auto& image =
+      object.addComponent<engine::ui::Image>(object.world().resources().loadSprite(spritePath));
   image.setRaycastTarget(raycast);
   return image;
 }
@@ -78,7 +79,8 @@ void buildToast(GameObject& root, float y) {
   group.setAlpha(0.0f);
   group.setBlocksRaycasts(false);
   picture(back, "gfx/ui/ToastBack", false);
-  GameObject& message = child(back, PanelToastBase::kTextToastName, kToastSize - Vec2{30.0f, 16.0f});
+  GameObject& message =
+      child(back, PanelToastBase::kTextToastName, kToastSize - Vec2{30.0f, 16.0f});
   text(message, "", kToastFontSize, kWhite);
   back.setActive(false);
   root.addComponent<Panel>();
@@ -88,18 +90,22 @@ void buildToast(GameObject& root, float y) {
 GameObject& buildDialogFrame(GameObject& root) {
   root.transform().setSize(kLayout);
   GameObject& back = child(root, PanelDialogBase::kGroupBackName, kLayout);
-  back.addComponent<engine::ui::Image>().setColor(kBackdrop);  // takes the presses behind the dialog
+  back.addComponent<engine::ui::Image>().setColor(
+      kBackdrop);  // takes the presses behind the dialog
   back.setActive(false);
   GameObject& frame = child(back, PanelDialogBase::kImageFrameName, kFrameSize);
   picture(frame, "gfx/ui/DialogBack", true);
-  text(child(frame, PanelDialogBase::kTextTitleName, kTitleSize, 0.0f, kTitleY), "", kTitleFontSize, kWhite);
-  text(child(frame, PanelDialogBase::kTextHintName, kHintSize, 0.0f, kHintY), "", kHintFontSize, kInk);
+  text(child(frame, PanelDialogBase::kTextTitleName, kTitleSize, 0.0f, kTitleY), "", kTitleFontSize,
+       kWhite);
+  text(child(frame, PanelDialogBase::kTextHintName, kHintSize, 0.0f, kHintY), "", kHintFontSize,
+       kInk);
   return frame;
 }
 
 template <class Panel>
-void button(GameObject& frame, const char* name, const char* sprite, Vec2 size, Vec2 at, Vec2 captionSize,
-            float captionY, const char* caption, Color captionColor, Panel& panel, void (Panel::*onClick)()) {
+void button(GameObject& frame, const char* name, const char* sprite, Vec2 size, Vec2 at,
+            Vec2 captionSize, float captionY, const char* caption, Color captionColor, Panel& panel,
+            void (Panel::*onClick)()) {
   GameObject& made = child(frame, name, size, at.x, at.y);
   picture(made, sprite, true);
   made.addComponent<engine::ui::Button>().onClick().add(&panel, onClick);
@@ -110,26 +116,30 @@ void button(GameObject& frame, const char* name, const char* sprite, Vec2 size, 
 void buildYesOnly(GameObject& root) {
   GameObject& frame = buildDialogFrame(root);
   auto& panel = root.addComponent<PanelYesOnlyScript>();
-  button(frame, PanelYesOnlyScript::kButtonYesOnlyName, "gfx/ui/ButtonPill", kPillSize, {0.0f, kPillY}, kPillSize, 0.0f, "OK",
-         kWhite, panel, &PanelYesOnlyScript::onClickYesOnly);
+  button(frame, PanelYesOnlyScript::kButtonYesOnlyName, "gfx/ui/ButtonPill", kPillSize,
+         {0.0f, kPillY}, kPillSize, 0.0f, "OK", kWhite, panel, &PanelYesOnlyScript::onClickYesOnly);
 }
 
 void buildYesNo(GameObject& root) {
   GameObject& frame = buildDialogFrame(root);
   auto& panel = root.addComponent<PanelYesNoScript>();
   const Vec2 captionSize{140.0f, 34.0f};
-  button(frame, PanelYesNoScript::kButtonYesName, "gfx/ui/ButtonYes", kRoundSize, {-kRoundX, kRoundY}, captionSize,
-         kRoundCaptionY, PanelYesNoScript::kDefaultYesText, kInk, panel, &PanelYesNoScript::onClickYes);
-  button(frame, PanelYesNoScript::kButtonNoName, "gfx/ui/ButtonNo", kRoundSize, {kRoundX, kRoundY}, captionSize,
-         kRoundCaptionY, PanelYesNoScript::kDefaultNoText, kInk, panel, &PanelYesNoScript::onClickNo);
+  button(frame, PanelYesNoScript::kButtonYesName, "gfx/ui/ButtonYes", kRoundSize,
+         {-kRoundX, kRoundY}, captionSize, kRoundCaptionY, PanelYesNoScript::kDefaultYesText, kInk,
+         panel, &PanelYesNoScript::onClickYes);
+  button(frame, PanelYesNoScript::kButtonNoName, "gfx/ui/ButtonNo", kRoundSize, {kRoundX, kRoundY},
+         captionSize, kRoundCaptionY, PanelYesNoScript::kDefaultNoText, kInk, panel,
+         &PanelYesNoScript::onClickNo);
 }
 
 }  // namespace
 
 void UPanelTemplates::registerAll(engine::Resources& pResources) {
-  pResources.registerTemplate(kPanelToast, [](GameObject& root) { buildToast<PanelToastScript>(root, kToastY); });
-  pResources.registerTemplate(kPanelToastQueue,
-                              [](GameObject& root) { buildToast<PanelToastQueueScript>(root, kToastQueueY); });
+  pResources.registerTemplate(
+      kPanelToast, [](GameObject& root) { buildToast<PanelToastScript>(root, kToastY); });
+  pResources.registerTemplate(kPanelToastQueue, [](GameObject& root) {
+    buildToast<PanelToastQueueScript>(root, kToastQueueY);
+  });
   pResources.registerTemplate(kPanelYesOnly, buildYesOnly);
   pResources.registerTemplate(kPanelYesNo, buildYesNo);
 }

@@ -145,8 +145,10 @@ TEST(FlipBook, WalkingFigureAlternatesThePicturesOfItsDirection) {
   auto& walk = object.addComponent<USpriteWalkScript>();
   const auto pics = sprites(8, "D");
   walk.PFrameDuration = 0.25f;
-  walk.PSpriteUp1 = pics[0], walk.PSpriteUp2 = pics[1], walk.PSpriteDown1 = pics[2], walk.PSpriteDown2 = pics[3];
-  walk.PSpriteLeft1 = pics[4], walk.PSpriteLeft2 = pics[5], walk.PSpriteRight1 = pics[6], walk.PSpriteRight2 = pics[7];
+  walk.PSpriteUp1 = pics[0], walk.PSpriteUp2 = pics[1], walk.PSpriteDown1 = pics[2],
+  walk.PSpriteDown2 = pics[3];
+  walk.PSpriteLeft1 = pics[4], walk.PSpriteLeft2 = pics[5], walk.PSpriteRight1 = pics[6],
+  walk.PSpriteRight2 = pics[7];
   ui.frames(1, kStep);
   EXPECT_EQ(renderer.sprite(), nullptr) << "no direction shows nothing";
 
@@ -157,8 +159,7 @@ TEST(FlipBook, WalkingFigureAlternatesThePicturesOfItsDirection) {
   } cases[] = {{CEnumDirection::Right, 1, "D7"},  // 0.25 s: n = 1
                {CEnumDirection::Right, 2, "D6"},  // 0.5 s: n = 2
                {CEnumDirection::Up, 2, "D1"},     // 0.75 s
-               {CEnumDirection::Left, 2, "D4"},
-               {CEnumDirection::Down, 2, "D3"},
+               {CEnumDirection::Left, 2, "D4"},  {CEnumDirection::Down, 2, "D3"},
                {CEnumDirection::None, 2, "D3"}};
   for (const Case& c : cases) {
     walk.setCEnumDirection(c.direction);
@@ -228,7 +229,8 @@ TEST_F(JoystickTest, AngleByDirection) {
   } cases[] = {{0, 30, 0}, {-30, 0, 90}, {30, 30, -45}, {0, -200, 180}};
   for (const auto& c : cases) {
     stick->moveTo({240.0f - 100.0f + c.dx, 400.0f - 200.0f + c.dy});
-    EXPECT_NEAR(std::fabs(stick->getAngleDegree()), std::fabs(c.angle), 1e-3) << c.dx << "," << c.dy;
+    EXPECT_NEAR(std::fabs(stick->getAngleDegree()), std::fabs(c.angle), 1e-3)
+        << c.dx << "," << c.dy;
     EXPECT_LE(stick->InputVector().length(), 1.0f + 1e-5f);
   }
 }

@@ -30,8 +30,10 @@ class CustomAnimateTest : public ::testing::Test {
   std::string shown() const { return nameOf(renderer->sprite()); }
   void journalActions(const std::string& type, int frames) {
     for (int i = 0; i < frames; ++i) {
-      anim->addActionToFrameFront(type, i, [this, i] { journal.push_back("front" + std::to_string(i)); });
-      anim->addActionToFrameBack(type, i, [this, i] { journal.push_back("back" + std::to_string(i)); });
+      anim->addActionToFrameFront(type, i,
+                                  [this, i] { journal.push_back("front" + std::to_string(i)); });
+      anim->addActionToFrameBack(type, i,
+                                 [this, i] { journal.push_back("back" + std::to_string(i)); });
     }
   }
 
@@ -143,7 +145,8 @@ TEST_F(CustomAnimateTest, AnimationWithoutFramesWarnsEveryStep) {
   engine::LogCapture log;
   anim->playAnimateLoop("Fly");
   EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
-  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "changeSpriteByAnimateTypeFrameIndex_B  aSprite == null"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                           "changeSpriteByAnimateTypeFrameIndex_B  aSprite == null"));
   step();
   step();
   EXPECT_EQ(log.count(engine::LogLevel::Warning), 3u);

@@ -33,7 +33,8 @@ TEST(Lifetime, DelayedDestroyNeverWithinTheCall) {
   EXPECT_NE(ui.world.find("Later"), nullptr);
   ui.frames(2, kStep);
   EXPECT_EQ(ui.world.find("Later"), nullptr);
-  EXPECT_NE(ui.world.findIncludingInactive("Dropped"), nullptr) << "deactivated first: never destroyed";
+  EXPECT_NE(ui.world.findIncludingInactive("Dropped"), nullptr)
+      << "deactivated first: never destroyed";
 }
 
 class FadeTest : public ::testing::Test {

@@ -4,12 +4,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "toolkit/support/UiFixture.h"
 #include "toolkit/lookup/UCanvasGetUtil.h"
 #include "toolkit/lookup/UControlUtil.h"
 #include "toolkit/lookup/UGetChildUtil.h"
 #include "toolkit/lookup/UGetUtil.h"
 #include "toolkit/lookup/UI_RootUtil.h"
+#include "toolkit/support/UiFixture.h"
 
 using namespace Assets::Scripts::UUtility;
 using engine::GameObject;
@@ -47,16 +47,23 @@ class LookupTest : public ::testing::Test {
 
 TEST_F(LookupTest, ChildLookupsFollowDirectChildrenOnly) {
   EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "Twin"), firstTwin);
-  EXPECT_EQ(UGetChildUtil::getChildGameObject(panel, "GroupBack"), back) << "inactive children are found";
-  EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "GroupBack"), nullptr) << "grandchildren are not";
-  EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "twin"), nullptr) << "names are case-sensitive";
+  EXPECT_EQ(UGetChildUtil::getChildGameObject(panel, "GroupBack"), back)
+      << "inactive children are found";
+  EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "GroupBack"), nullptr)
+      << "grandchildren are not";
+  EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "twin"), nullptr)
+      << "names are case-sensitive";
   EXPECT_EQ(UGetChildUtil::getChildGameObject(nullptr, "Twin"), nullptr);
 
-  EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "Group", "Deep", "Deeper", "Deepest"), deepest);
-  EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "Group", "Missing", "Deeper", "Deepest"), nullptr);
+  EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "Group", "Deep", "Deeper", "Deepest"),
+            deepest);
+  EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "Group", "Missing", "Deeper", "Deepest"),
+            nullptr);
   EXPECT_EQ(UGetChildUtil::getChildGameObject(canvas, "Group", "Deep", "Deeper")->name(), "Deeper");
-  EXPECT_EQ(UGetChildUtil::getChildChildComponent<Text>(panel, "GroupBack", "TextToast"), toastText);
-  EXPECT_EQ(UGetChildUtil::getChildComponent<Text>(panel, "GroupBack"), nullptr) << "no text on GroupBack";
+  EXPECT_EQ(UGetChildUtil::getChildChildComponent<Text>(panel, "GroupBack", "TextToast"),
+            toastText);
+  EXPECT_EQ(UGetChildUtil::getChildComponent<Text>(panel, "GroupBack"), nullptr)
+      << "no text on GroupBack";
   EXPECT_EQ(UGetChildUtil::getComponent<Text>(nullptr), nullptr);
 }
 
@@ -65,11 +72,15 @@ TEST_F(LookupTest, RootCanvasLookups) {
   EXPECT_NE(UCanvasGetUtil::getCanvas(), nullptr);
   EXPECT_EQ(UCanvasGetUtil::getGameObjectFrom_RootCanvas("PanelToast"), panel);
   EXPECT_EQ(UCanvasGetUtil::getChildGameObjectFrom_RootCanvas("PanelToast", "GroupBack"), back);
-  EXPECT_EQ(UCanvasGetUtil::getComponentFrom_RootCanvas<Text>("PanelToast", "GroupBack", "TextToast"), toastText);
-  EXPECT_EQ(UCanvasGetUtil::getGameObjectFrom_RootCanvas("Deep"), nullptr) << "one name is one step";
+  EXPECT_EQ(
+      UCanvasGetUtil::getComponentFrom_RootCanvas<Text>("PanelToast", "GroupBack", "TextToast"),
+      toastText);
+  EXPECT_EQ(UCanvasGetUtil::getGameObjectFrom_RootCanvas("Deep"), nullptr)
+      << "one name is one step";
 
   canvas->setActive(false);
-  EXPECT_EQ(UCanvasGetUtil::getGameObjectFrom_RootCanvas("PanelToast"), nullptr) << "inactive root canvas";
+  EXPECT_EQ(UCanvasGetUtil::getGameObjectFrom_RootCanvas("PanelToast"), nullptr)
+      << "inactive root canvas";
 }
 
 TEST_F(LookupTest, RootCanvasMustBeTopLevel) {
@@ -84,11 +95,14 @@ TEST_F(LookupTest, RelativesAndSearches) {
   EXPECT_EQ(UGetUtil::getParentGameObject(back), panel);
   EXPECT_EQ(UGetUtil::getParentGameObject(canvas), nullptr);
   EXPECT_EQ(UGetUtil::getParallelGameObject(firstTwin, "PanelToast"), panel);
-  EXPECT_EQ(UGetUtil::getParallelGameObject(firstTwin, "Twin"), firstTwin) << "may be the source itself";
+  EXPECT_EQ(UGetUtil::getParallelGameObject(firstTwin, "Twin"), firstTwin)
+      << "may be the source itself";
   EXPECT_EQ(UGetUtil::getParallelGameObject(canvas, "Canvas"), nullptr) << "top-level source";
-  EXPECT_EQ(UGetUtil::getParentComponent<Text>(&ui.add("Icon", &toastText->gameObject())), toastText);
+  EXPECT_EQ(UGetUtil::getParentComponent<Text>(&ui.add("Icon", &toastText->gameObject())),
+            toastText);
 
-  EXPECT_EQ(UGetUtil::getGameObject("TextToast"), nullptr) << "the engine's find skips inactive objects";
+  EXPECT_EQ(UGetUtil::getGameObject("TextToast"), nullptr)
+      << "the engine's find skips inactive objects";
   EXPECT_EQ(UGetUtil::findInActiveObjectByName("TextToast"), &toastText->gameObject());
   EXPECT_EQ(UGetUtil::getChildGameObject("Group", "Deep"), deepest->parent()->parent());
   EXPECT_EQ(UGetUtil::findInActiveObjectByName("Nothing"), nullptr);

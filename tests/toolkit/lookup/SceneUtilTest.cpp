@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
-#include "toolkit/support/UiFixture.h"
 #include "toolkit/lookup/UApp.h"
 #include "toolkit/lookup/UColorUtil.h"
 #include "toolkit/lookup/UCoroutineUtil.h"
@@ -16,6 +15,7 @@
 #include "toolkit/lookup/UPointConvertUtil.h"
 #include "toolkit/lookup/USceneUtil.h"
 #include "toolkit/lookup/UTransfomUtil.h"
+#include "toolkit/support/UiFixture.h"
 
 using namespace Assets::Scripts::UUtility;
 using engine::GameObject;
@@ -28,7 +28,8 @@ class Derived : public Base {};
 
 TEST(SceneUtil, LoadSceneReplacesTheSceneAtTheEndOfTheFrame) {
   UiWorld ui;
-  ui.world.scenes().add("SceneA", [](engine::World& w) { w.createObject("RootA").addComponent<Base>(); });
+  ui.world.scenes().add("SceneA",
+                        [](engine::World& w) { w.createObject("RootA").addComponent<Base>(); });
   ui.world.scenes().add("SceneB", [](engine::World& w) {
     w.createObject("RootB").addComponent<Base>();
     w.createObject("RootB2").addComponent<Derived>();
@@ -47,7 +48,8 @@ TEST(SceneUtil, LoadSceneReplacesTheSceneAtTheEndOfTheFrame) {
   EXPECT_NE(USceneUtil::getRootComponentFromScene<Base>("SceneB", "RootB"), nullptr);
   EXPECT_EQ(USceneUtil::getRootComponentFromSceneDerived<Base>("SceneB"),
             ui.world.find("RootB2")->getComponent<Derived>());
-  EXPECT_EQ(USceneUtil::getRootGameObjectFromScene("", "RootB"), nullptr) << "a scene without a name";
+  EXPECT_EQ(USceneUtil::getRootGameObjectFromScene("", "RootB"), nullptr)
+      << "a scene without a name";
 
   engine::LogCapture log;
   USceneUtil::loadScene("NoSuchScene");
@@ -93,7 +95,8 @@ TEST(SceneUtil, IndexParsedFromCopyName) {
 TEST(SceneUtil, RotationReadBackIsNormalised) {
   UiWorld ui;
   engine::Transform& t = ui.add("Spinner", nullptr).transform();
-  const std::pair<float, float> cases[] = {{0, 0}, {90, 90}, {-90, 270}, {360, 0}, {725, 5}, {-1e-7f, 0}};
+  const std::pair<float, float> cases[] = {{0, 0},   {90, 90}, {-90, 270},
+                                           {360, 0}, {725, 5}, {-1e-7f, 0}};
   for (auto [set, read] : cases) {
     UTransfomUtil::setRotaion(t, set);
     EXPECT_NEAR(UTransfomUtil::getRotaion(t), read, 1e-4) << set;
@@ -126,7 +129,8 @@ TEST(SceneUtil, ColourChangesTouchOnlyTheirChannels) {
   Assets::Scripts::CUtility::CRandomUtil::setSeed(7);
   const engine::Color random = UColorUtil::getRandomColor();
   Assets::Scripts::CUtility::CRandomUtil::setSeed(7);
-  EXPECT_FLOAT_EQ(random.r, Assets::Scripts::CUtility::CRandomUtil::getFloat(0, 1)) << "red is drawn first";
+  EXPECT_FLOAT_EQ(random.r, Assets::Scripts::CUtility::CRandomUtil::getFloat(0, 1))
+      << "red is drawn first";
   EXPECT_FLOAT_EQ(random.g, Assets::Scripts::CUtility::CRandomUtil::getFloat(0, 1));
   EXPECT_FLOAT_EQ(random.b, Assets::Scripts::CUtility::CRandomUtil::getFloat(0, 1));
   EXPECT_FLOAT_EQ(random.a, 1.0f);
@@ -137,7 +141,8 @@ TEST(SceneUtil, TabletByScreenDiagonal) {
     int w, h;
     float dpi;
     bool tablet;
-  } cases[] = {{2048, 1536, 264, true}, {1920, 1080, 480, false}, {800, 0, 100, true}, {799, 1, 100, false}};
+  } cases[] = {
+      {2048, 1536, 264, true}, {1920, 1080, 480, false}, {800, 0, 100, true}, {799, 1, 100, false}};
   for (const Case& c : cases) {
     UiWorld ui;
     ui.world.screen().setSize(c.w, c.h);
@@ -180,7 +185,8 @@ TEST(SceneUtil, ScreenToWorldAtTargetDepth) {
   EXPECT_NEAR(p.z, 5.0f, 1e-4) << "the depth is the target's distance along the forward axis";
 
   target.transform().setLocalPosition({0, 0, -30});  // behind the camera: depth stays positive
-  EXPECT_NEAR(UPointConvertUtil::ScreenToWorldPoint({240, 400, 0}, target.transform()).z, 10.0f, 1e-4);
+  EXPECT_NEAR(UPointConvertUtil::ScreenToWorldPoint({240, 400, 0}, target.transform()).z, 10.0f,
+              1e-4);
   EXPECT_NEAR(USceneUtil::ScreenToWorldPoint({240, 400, 3}).z, -7.0f, 1e-4);
 }
 

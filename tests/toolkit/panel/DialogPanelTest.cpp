@@ -31,11 +31,13 @@ class DialogTest : public ::testing::Test {
     ui.frames(1);
   }
   Text& frameText(const char* panel, const char* name) {
-    auto* frame = UCanvasGetUtil::getGameObjectFrom_RootCanvas(panel, "GroupBack")->findChild("ImageFrame");
+    auto* frame =
+        UCanvasGetUtil::getGameObjectFrom_RootCanvas(panel, "GroupBack")->findChild("ImageFrame");
     return *UControlUtil::getText(frame->findChild(name));
   }
   Text& caption(const char* panel, const char* button) {
-    auto* frame = UCanvasGetUtil::getGameObjectFrom_RootCanvas(panel, "GroupBack")->findChild("ImageFrame");
+    auto* frame =
+        UCanvasGetUtil::getGameObjectFrom_RootCanvas(panel, "GroupBack")->findChild("ImageFrame");
     return *UControlUtil::getButtonText(frame->findChild(button));
   }
 
@@ -80,7 +82,10 @@ TEST_F(DialogTest, YesOnlyKeepsSizesAndCaptionUnlessGiven) {
   struct Case {
     int titleSize, hintSize;
     int expectTitle, expectHint;
-  } cases[] = {{0, -1, titleSize, hintSize}, {-1, 0, titleSize, hintSize}, {40, 18, 40, 18}, {-2, 0, -2, 18}};
+  } cases[] = {{0, -1, titleSize, hintSize},
+               {-1, 0, titleSize, hintSize},
+               {40, 18, 40, 18},
+               {-2, 0, -2, 18}};
   for (const Case& c : cases) {
     yesOnly->show(c.titleSize, c.hintSize, "T", "C", nullptr);
     EXPECT_EQ(title.fontSize(), c.expectTitle) << c.titleSize;
@@ -111,14 +116,16 @@ TEST_F(DialogTest, YesNoAnswersEitherWay) {
   ASSERT_NE(yesNo, nullptr);
   yesOnly->hide();
   std::string answer;
-  yesNo->show("Restart?", "Your moves will be lost.", [&] { answer += "yes"; }, [&] { answer += "no"; });
+  yesNo->show(
+      "Restart?", "Your moves will be lost.", [&] { answer += "yes"; }, [&] { answer += "no"; });
   EXPECT_EQ(caption("PanelYesNo", "ButtonYes").text(), "是");
   EXPECT_EQ(caption("PanelYesNo", "ButtonNo").text(), "否");
   ui.click(kCentreX + kRoundOffset, kRoundY);
   EXPECT_EQ(answer, "no");
   EXPECT_FALSE(yesNo->isShown());
 
-  yesNo->show("Quit?", "Sure?", "Yes", "No", [&] { answer += "+yes"; }, nullptr);
+  yesNo->show(
+      "Quit?", "Sure?", "Yes", "No", [&] { answer += "+yes"; }, nullptr);
   EXPECT_EQ(caption("PanelYesNo", "ButtonYes").text(), "Yes");
   EXPECT_EQ(frameText("PanelYesNo", "TextTitle").text(), "Quit?");
   ui.click(kCentreX - kRoundOffset, kRoundY);

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Behaviour.h"
 #include "toolkit/lookup/UCanvasGetUtil.h"
 #include "toolkit/panel/PanelToastQueueScript.h"
 #include "toolkit/panel/PanelToastScript.h"
+#include "toolkit/panel/TextMeshFadeOutScript.h"
 #include "toolkit/panel/UPanelTemplates.h"
 #include "toolkit/support/UiFixture.h"
 
@@ -45,9 +48,13 @@ class ToastTest : public ::testing::Test {
     queued = UCanvasGetUtil::getComponentFrom_RootCanvas<PanelToastQueueScript>("PanelToastQueue");
     ui.frames(1);
   }
-  GameObject& back(const char* panel) { return *UCanvasGetUtil::getGameObjectFrom_RootCanvas(panel, "GroupBack"); }
+  GameObject& back(const char* panel) {
+    return *UCanvasGetUtil::getGameObjectFrom_RootCanvas(panel, "GroupBack");
+  }
   bool shown(const char* panel) { return back(panel).activeSelf(); }
-  float alpha(const char* panel) { return back(panel).getComponent<engine::ui::CanvasGroup>()->alpha(); }
+  float alpha(const char* panel) {
+    return back(panel).getComponent<engine::ui::CanvasGroup>()->alpha();
+  }
   engine::ui::Text& text(const char* panel) {
     return *back(panel).findChild("TextToast")->getComponent<engine::ui::Text>();
   }
@@ -195,7 +202,27 @@ TEST(ToastTemplate, MissingArtOrTemplateIsLoggedAndTheSceneRuns) {
   ASSERT_NE(panel, nullptr);
   panel->toast("Still works");
   ui.seconds(3.2f);
-  EXPECT_FALSE(UCanvasGetUtil::getGameObjectFrom_RootCanvas("PanelToast", "GroupBack")->activeSelf());
+  EXPECT_FALSE(
+      UCanvasGetUtil::getGameObjectFrom_RootCanvas("PanelToast", "GroupBack")->activeSelf());
+}
+
+TEST(TextMeshFadeOut, SetsTheTextWaitsThenFadesTheMaterial) {
+  toolkit::test::UiWorld ui;
+  GameObject& object = ui.add("TextScore", nullptr);
+  auto& mesh = object.addComponent<engine::TextMesh>();
+  auto& renderer = object.addComponent<engine::MeshRenderer>();
+  auto& fade = object.addComponent<TextMeshFadeOutScript>();
+  fade.showFadeOut("+100", 1.0f, 0.5f);
+  EXPECT_EQ(mesh.text(), "+100");
+  ui.seconds(0.9f);
+  EXPECT_FLOAT_EQ(renderer.material().color.a, 1.0f);
+  ui.seconds(0.4f);
+  EXPECT_GT(renderer.material().color.a, 0.0f);
+  EXPECT_LT(renderer.material().color.a, 1.0f);
+  ui.seconds(0.3f);
+  EXPECT_FLOAT_EQ(renderer.material().color.a, 0.0f);
+  fade.showFadeOut("+200", 0.0f, 0.1f);
+  EXPECT_FLOAT_EQ(renderer.material().color.a, 0.0f) << "nothing restores the alpha";
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace toolkit::test {
 inline constexpr float kFrame = 1.0f / 30.0f;
 
 // Distinct pictures for animation tests, told apart by name ("F0", "F1", ...).
-inline std::vector<std::shared_ptr<const engine::Sprite>> sprites(int count, const std::string& prefix = "F") {
+inline std::vector<std::shared_ptr<const engine::Sprite>> sprites(int count,
+                                                                  const std::string& prefix = "F") {
   std::vector<std::shared_ptr<const engine::Sprite>> out;
   for (int i = 0; i < count; ++i) {
     auto s = std::make_shared<engine::Sprite>();
@@ -34,7 +35,9 @@ class UiWorld {
  public:
   // With `assets`, resources come from the source tree's assets/; without, every picture
   // is missing.
-  explicit UiWorld(bool assets = false) : world(config(assets)) { world.screen().setSize(480, 800); }
+  explicit UiWorld(bool assets = false) : world(config(assets)) {
+    world.screen().setSize(480, 800);
+  }
 
   engine::GameObject& canvas() {
     if (!canvas_) {
