@@ -25,7 +25,7 @@ trap 'rm -rf "$data"' EXIT
 xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
   set -euo pipefail
   program=$1 out=$2 data=$3
-  SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" 2>"$out/stderr.txt" &
+  SDL_AUDIODRIVER=dummy "$program" --scene SceneSandbox --data-dir "$data" 2>"$out/stderr.txt" &
   pid=$!
   wid=$(xdotool search --sync --onlyvisible --name "Animal Swap" | head -1)
   sleep 0.5

@@ -60,9 +60,11 @@ class ProgramRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs the program with `args` and, when given, a script of `steps`.
+  // Runs the program in the sandbox scene with `args` and, when given, a script of `steps`.
   ProgramResult run(const std::string& args, const std::string& steps = {}) {
-    std::string line = std::string("'") + ANIMAL_SWAP_BINARY_DIR + "/src/app/animal-swap' " + args;
+    std::string line = std::string("'") + ANIMAL_SWAP_BINARY_DIR + "/src/app/animal-swap' ";
+    if (args.find("--scene") == std::string::npos) line += "--scene SceneSandbox ";
+    line += args;
     if (!steps.empty()) {
       std::ofstream(dir / "script.txt") << steps;
       line += " --script '" + (dir / "script.txt").string() + "'";

@@ -11,7 +11,7 @@ printf 'screenshot %s/shot.png\ndump %s/tree.txt\nquit\n' "$prefix" "$prefix" > 
 # without the title picture in the installed tree, a program that read the source tree
 # instead would not notice
 rm "$prefix/share/animal-swap/gfx/ui/Title.png"
-"$prefix/bin/animal-swap" --headless --data-dir "$prefix/data" --script "$prefix/script.txt" 2>"$prefix/err.txt"
+"$prefix/bin/animal-swap" --headless --scene SceneSandbox --data-dir "$prefix/data" --script "$prefix/script.txt" 2>"$prefix/err.txt"
 grep -q "gfx/ui/Title" "$prefix/err.txt"
 test -s "$prefix/shot.png"
 grep -q '^/Canvas ' "$prefix/tree.txt"
