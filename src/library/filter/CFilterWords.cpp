@@ -70,6 +70,16 @@ std::string toLower(std::string_view pText) {
   return lower;
 }
 
+// " " + pText + " " (built by appending: g++ 12 warns falsely on the operator+ chain).
+std::string padded(std::string_view pText) {
+  std::string text;
+  text.reserve(pText.size() + 2);
+  text += ' ';
+  text.append(pText);
+  text += ' ';
+  return text;
+}
+
 size_t countCodePoints(std::string_view pText) {
   return static_cast<size_t>(std::count_if(pText.begin(), pText.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -124,7 +134,8 @@ void CFilterWords::addWordTW(std::string_view pKey) {
 
 void CFilterWords::addWordEN(std::string_view pOriginStr) {
   if (pOriginStr.empty()) return;  // " " alone would be found in every text
-  std::string entry = " " + std::string(pOriginStr);
+  std::string entry(1, ' ');
+  entry.append(pOriginStr);
   if (std::find(mArrayListEN.begin(), mArrayListEN.end(), entry) == mArrayListEN.end()) {
     mArrayListEN.push_back(std::move(entry));
   }
@@ -143,7 +154,7 @@ bool CFilterWords::isHasDirtyWord(const std::optional<std::string>& pOriginText)
   for (const std::string& entry : mArrayListTW) {
     if (pOriginText->find(entry) != std::string::npos) return true;
   }
-  const std::string text = " " + toLower(*pOriginText) + " ";
+  const std::string text = padded(toLower(*pOriginText));
   for (const std::string& entry : mArrayListEN) {
     if (text.find(entry) != std::string::npos) return true;
   }
@@ -159,7 +170,7 @@ std::optional<std::string> CFilterWords::getReplaceFilterWord(
       replaceAll(text, entry, maskFor(entry));
     }
   }
-  text = " " + toLower(text) + " ";
+  text = padded(toLower(text));
   for (const std::string& entry : mArrayListEN) {
     if (text.find(entry) != std::string::npos) replaceAll(text, entry, "*@#");
   }
