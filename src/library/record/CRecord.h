@@ -112,9 +112,14 @@ void checkRecordTable(const CRecordType& pType);
 namespace record_detail {
 
 template <class M>
-struct MemberPointer;
+struct MemberPointer {
+  static constexpr bool isMember = false;
+  using Member = void;
+  using Class = void;
+};
 template <class M, class C>
 struct MemberPointer<M C::*> {
+  static constexpr bool isMember = true;
   using Member = M;
   using Class = C;
 };
@@ -211,6 +216,8 @@ template <class T>
 template <auto MemberPtr>
 CFieldInfo CRecordBuilder<T>::field(std::string_view pName) {
   using Pointer = record_detail::MemberPointer<decltype(MemberPtr)>;
+  static_assert(Pointer::isMember,
+                "AS_FIELD: only instance fields have a place in the table (not static ones)");
   using M = typename Pointer::Member;
   static_assert(std::is_base_of_v<typename Pointer::Class, T>,
                 "AS_FIELD: the field must belong to the record or one of its bases");

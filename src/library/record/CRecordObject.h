@@ -20,6 +20,8 @@ class CRecordObject {
 
   // A non-owning handle on pObject, typed by its run-time type when that is registered
   // (a derived record seen through its base), else by T. Empty when T is not registered.
+  // A handle on a const object does not keep it const: the serializers only read through it.
+  // (These templates are defined in CRecord.h.)
   template <class T>
   static CRecordObject ref(T& pObject);
   template <class T>

@@ -2,6 +2,7 @@
 // initialisation and may be looked up from any thread afterwards, hence the lock.
 #include "library/record/CRecordRegistry.h"
 
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 
@@ -11,9 +12,14 @@ namespace Assets::Scripts::CUtility {
 
 namespace {
 
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view pName) const { return std::hash<std::string_view>{}(pName); }
+};
+
 struct Registry {
   std::mutex mutex;
-  std::unordered_map<std::string, const CRecordType*> byName;
+  std::unordered_map<std::string, const CRecordType*, NameHash, std::equal_to<>> byName;
   std::unordered_map<std::type_index, const CRecordType*> byType;
 };
 
@@ -40,7 +46,7 @@ bool CRecordRegistry::add(const CRecordType& pType) {
 const CRecordType* CRecordRegistry::find(std::string_view pFullName) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
-  auto found = r.byName.find(std::string(pFullName));
+  auto found = r.byName.find(pFullName);
   return found == r.byName.end() ? nullptr : found->second;
 }
 
