@@ -80,15 +80,25 @@ std::shared_ptr<Image> Resources::decodeFile(const std::filesystem::path& file) 
 }
 
 std::shared_ptr<const Image> Resources::loadTexture(std::string_view path) {
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(path); it != textures_.end()) {
+    if (auto alive = it->second.lock()) return alive;
+  }
   const auto file = resolve(path, kTextureExtensions);
   if (!file) {
     Log::error("texture not found: '" + std::string(path) + "'");
     return nullptr;
   }
   std::shared_ptr<const Image> image = decodeFile(*file);
-  if (image) textures_.emplace(std::string(path), image);
+  if (!image) return nullptr;
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+  textures_[std::string(path)] = image;
   return image;
+}
+
+std::size_t Resources::liveTextureCount() const {
+  std::size_t n = 0;
+  for (const auto& [path, image] : textures_) n += image.expired() ? 0 : 1;
+  return n;
 }
 
 std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view path) {

@@ -29,7 +29,8 @@ class Resources {
   void setRoots(std::vector<std::filesystem::path> roots) { roots_ = std::move(roots); }
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
-  // Decoded once and cached; the same path gives the same image.
+  // Decoded once and shared: the same path gives the same image while anything still holds
+  // it. The cache holds no picture by itself, so pictures of a scene left behind are freed.
   std::shared_ptr<const Image> loadTexture(std::string_view path);
   // The whole texture, pivot at the centre.
   std::shared_ptr<const Sprite> loadSprite(std::string_view path);
@@ -44,14 +45,15 @@ class Resources {
   // Fresh id for an image made in memory.
   static std::uint64_t nextImageId();
 
-  void clearCache() { textures_.clear(); }
+  // Pictures decoded and still held by someone.
+  std::size_t liveTextureCount() const;
 
  private:
   std::optional<std::filesystem::path> resolve(std::string_view path,
                                                std::initializer_list<const char*> extensions) const;
 
   std::vector<std::filesystem::path> roots_;
-  std::map<std::string, std::shared_ptr<const Image>, std::less<>> textures_;
+  std::map<std::string, std::weak_ptr<const Image>, std::less<>> textures_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
 };
 

@@ -24,7 +24,7 @@ class CameraTest : public ::testing::Test {
     camera->setBackgroundColor({0.2f, 0.3f, 0.4f, 1.0f});
     texture->width = 200;
     texture->height = 100;
-    texture->rgba.assign(200 * 100 * 4, 255);
+    texture->rgba.assign(200u * 100u * 4u, 255);
   }
   World world;
   Camera* camera;

@@ -51,10 +51,23 @@ TEST_F(ResourcesTest, DecodesPngAndJpegFromAnyRootAndCaches) {
   EXPECT_EQ(png->rgba[2], 0);
   EXPECT_EQ(png->rgba[(8 * 16) * 4 + 2], 255);  // row 8: blue
   EXPECT_EQ(resources.loadTexture("gfx/Africa/Antelope"), png);
+  EXPECT_EQ(resources.liveTextureCount(), 1u);
   auto jpg = resources.loadTexture("gfx/Africa/Lion");
   ASSERT_TRUE(jpg);
   EXPECT_NE(jpg->id, png->id);
   EXPECT_GT(jpg->rgba[0], jpg->rgba[2]) << "top row still more red than blue after JPEG blurring";
+}
+
+TEST_F(ResourcesTest, PicturesNoLongerHeldAreFreed) {
+  std::weak_ptr<const Image> weak;
+  {
+    auto sprite = resources.loadSprite("gfx/Africa/Antelope");
+    weak = sprite->texture;
+    EXPECT_EQ(resources.liveTextureCount(), 1u);
+  }
+  EXPECT_TRUE(weak.expired()) << "the cache alone keeps no picture alive";
+  EXPECT_EQ(resources.liveTextureCount(), 0u);
+  EXPECT_TRUE(resources.loadTexture("gfx/Africa/Antelope")) << "decoded again on demand";
 }
 
 TEST_F(ResourcesTest, SpritesUseABottomLeftRectangle) {
