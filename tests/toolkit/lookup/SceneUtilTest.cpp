@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
+#include "toolkit/lookup/CRectTransformUtil.h"
 #include "toolkit/lookup/UApp.h"
 #include "toolkit/lookup/UColorUtil.h"
 #include "toolkit/lookup/UCoroutineUtil.h"
@@ -167,6 +168,22 @@ TEST(SceneUtil, PlatformChecksAndQuit) {
   EXPECT_FALSE(ui.world.quitRequested());
   UApp::quitGame();
   EXPECT_TRUE(ui.world.quitRequested());
+}
+
+TEST(SceneUtil, PointerInLocalRectangleCoordinates) {
+  UiWorld ui;
+  GameObject& piece = ui.add("Piece", &ui.canvas());
+  piece.transform().setLocalPosition({-40, 100, 0});  // centre at screen (200, 500)
+  ui.world.pushInput({engine::InputKind::PointerMove, 230, 290, 0, {}});  // screen (230, 510), y up
+  ui.frames(1);
+  const engine::Vec2 local =
+      CRectTransformUtil::getLocalPointFromScreenPoint(&piece, {0, 0}, false);
+  EXPECT_NEAR(local.x, 30.0f, 1e-3);
+  EXPECT_NEAR(local.y, 10.0f, 1e-3);
+  const engine::Vec2 offset =
+      CRectTransformUtil::getLocalPointFromScreenPoint(&piece, {0, 0}, true);
+  EXPECT_NEAR(offset.x, -10.0f, 1e-3);
+  EXPECT_NEAR(offset.y, 110.0f, 1e-3);
 }
 
 TEST(SceneUtil, ScreenToWorldAtTargetDepth) {
