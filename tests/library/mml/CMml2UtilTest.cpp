@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 
+#include "library/convert/CCulture.h"
 #include "library/log/CLog.h"
 #include "library/mml/MmlTestRecords.h"
 
@@ -59,6 +60,19 @@ TEST(CMml2UtilTest, EveryValueKindRoundTrips) {
   EXPECT_EQ(*back, every) << text;
   EXPECT_NE(text.find("mMood<:>Happy<;>"), std::string::npos);
   EXPECT_TRUE(capture.err().empty());
+}
+
+TEST(CMml2UtilTest, NumbersAreWrittenAndReadInTheCurrentCulture) {
+  CCultureScope culture(CCulture{",", ".", "-"});
+  Every every;
+  every.mDouble = -2.5;
+  every.mFloat = 1234.5f;
+  const std::string text = *CMml2Util::toMml2(every, false);
+  EXPECT_NE(text.find("mDouble<:>-2,5<;>"), std::string::npos) << text;
+  std::shared_ptr<Every> back = CMml2Util::getObjectFromMml2As<Every>(text);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->mDouble, -2.5);
+  EXPECT_EQ(back->mFloat, 1234.5f);
 }
 
 TEST(CMml2UtilTest, EconomicModeLeavesOutFieldsAtTheirConstructedValue) {
