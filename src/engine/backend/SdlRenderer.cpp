@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/backend/BackendLog.h"
 
@@ -77,13 +78,17 @@ SDL_Texture* SdlRenderer::imageTexture(const std::shared_ptr<const Image>& image
                "render: picture '" + image->path + "' has no usable pixels (" +
                    std::to_string(image->width) + " x " + std::to_string(image->height) + ")");
   } else {
-    entry.texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // ARGB8888: the software renderer blends it onto the frame with its fast path
+    entry.texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       image->width, image->height);
     if (!entry.texture) {
       backendLog(BackendLogLevel::Error,
                  "render: cannot make a texture for '" + image->path + "': " + SDL_GetError());
     } else {
-      SDL_UpdateTexture(entry.texture, nullptr, image->rgba.data(), image->width * 4);
+      std::vector<std::uint8_t> argb(image->rgba.size());
+      SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(),
+                        image->width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image->width * 4);
+      SDL_UpdateTexture(entry.texture, nullptr, argb.data(), image->width * 4);
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
