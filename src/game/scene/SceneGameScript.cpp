@@ -57,12 +57,12 @@ int32_t selectedCategoryNumber() {
 }
 
 // Opened without the category detail scene before it (the program started on this scene):
-// the progress is loaded as the menu would, and the first puzzle of "Cute" is chosen.
+// the progress is loaded as the menu would, and the next level to play of "Cute" is chosen.
 void selectFirstPuzzleWhenNoneChosen(Data::SingletonData& pData) {
   Data::SceneParameter& chosen = selection();
   if (chosen.P_TblPuzzleData_Selected && chosen.P_TblCategoryData_Selected && chosen.P_TblPuzzleCol)
     return;
-  ULog::d("SceneGame: no puzzle chosen, opening the first puzzle of Cute");
+  ULog::d("SceneGame: no puzzle chosen, opening the next level of Cute");
   pData.checkInitialAllPreference(false);
   pData.loadAllPreference();
   UUtility::USqliteCopyUtil::installWhenMissingOrEmpty(kDatabaseName);
@@ -76,7 +76,12 @@ void selectFirstPuzzleWhenNoneChosen(Data::SingletonData& pData) {
   chosen.PEnumCategory_Selected = static_cast<Enum::EnumCategory>(category->_id);
   chosen.P_TblCategoryData_Selected = category;
   chosen.P_TblPuzzleCol = puzzles;
-  puzzles->setCurrentIndex(int32_t{0});
+  // The level to play next: the first one above the highest cleared, else the last.
+  const int32_t cleared =
+      pData.PPreferencesUser->getMaxLevelNo(static_cast<int32_t>(category->_id));
+  int32_t index = 0;
+  while (index + 1 < puzzles->getCount() && (*puzzles)[index]->LevelNo <= cleared) ++index;
+  puzzles->setCurrentIndex(index);
   chosen.P_TblPuzzleData_Selected = puzzles->getCurrent();
 }
 
