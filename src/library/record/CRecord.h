@@ -60,16 +60,19 @@ template <class T>
 struct CIsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 // A list of records: elements held by shared pointer, an element type with a table.
+// clang-format off
 template <class L>
-concept CIsRecordList = requires {
-  typename L::value_type;
-}
-&&CIsSharedPtr<typename L::value_type>::value&&
-    CIsRecord<typename L::value_type::element_type>&& requires(L& pList, const L& pConstList,
-                                                               typename L::value_type pElement) {
-  { pConstList.size() } -> std::convertible_to<size_t>;
-  { pConstList[size_t{0}] } -> std::convertible_to<const typename L::value_type&>;
-};
+concept CHasSharedElements =
+    requires { typename L::value_type; } && CIsSharedPtr<typename L::value_type>::value;
+
+template <class L>
+concept CIsRecordList =
+    CHasSharedElements<L> && CIsRecord<typename L::value_type::element_type> &&
+    requires(const L& pList) {
+      { pList.size() } -> std::convertible_to<size_t>;
+      { pList[size_t{0}] } -> std::convertible_to<const typename L::value_type&>;
+    };
+// clang-format on
 
 // The list type every registered record gets registered with, for the Mml3 list format.
 template <class T>
