@@ -49,7 +49,11 @@ GameObject* findPathIn(GameObject& o, const std::vector<std::string_view>& steps
 World::World(WorldConfig config)
     : platform_(std::move(config.dataFolder), config.assetRoots),
       storeFileName_(std::move(config.storeFileName)) {
-  resources_.setRoots(std::move(config.assetRoots));
+  // The player's own pictures (and anything else they add) live in the data folder and win
+  // over the packaged ones of the same path.
+  std::vector<std::filesystem::path> roots{platform_.dataFolder()};
+  roots.insert(roots.end(), config.assetRoots.begin(), config.assetRoots.end());
+  resources_.setRoots(std::move(roots));
   screen_.setSize(config.screenWidth, config.screenHeight);
   if (config.audio) {
     audio_ = config.audio;

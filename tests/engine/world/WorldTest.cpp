@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/log/Log.h"
 #include "engine/support/Probe.h"
+#include "engine/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -193,6 +196,21 @@ TEST(Templates, InstantiateBuildsACopyUnderTheParentThenWakesIt) {
   LogCapture log;
   EXPECT_EQ(world.instantiate("PrefabObject/Nope"), nullptr);
   EXPECT_TRUE(log.contains(LogLevel::Error, "PrefabObject/Nope"));
+}
+
+TEST(WorldResources, TheDataFolderIsSearchedBeforeTheAssets) {
+  test::TempDir data, assets;
+  std::filesystem::create_directories(data.path() / "gfx");
+  std::filesystem::create_directories(assets.path() / "gfx");
+  std::ofstream(data.path() / "gfx/Own.txt") << "player's";
+  std::ofstream(assets.path() / "gfx/Own.txt") << "packaged";
+  std::ofstream(assets.path() / "gfx/Packaged.txt") << "packaged only";
+  WorldConfig config;
+  config.dataFolder = data.path();
+  config.assetRoots = {assets.path()};
+  World world(config);
+  EXPECT_EQ(world.resources().loadText("gfx/Own"), "player's");
+  EXPECT_EQ(world.resources().loadText("gfx/Packaged"), "packaged only");
 }
 
 }  // namespace
