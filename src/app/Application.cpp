@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,6 +18,8 @@
 #include "engine/world/World.h"
 #include "game/scene/GameScenes.h"
 #include "library/math/CRandomUtil.h"
+#include "toolkit/localization/S_LanguageScript.h"
+#include "toolkit/localization/ULanguageChoice.h"
 
 namespace app {
 
@@ -142,6 +145,12 @@ int runApplication(const Options& options) {
   config.audio = &backend->audio();
   engine::World world(config);
   if (window) world.screen().setDpi(window->displayDpi(world.screen().dpi()));
+  // The translator lives through every scene, with the player's language loaded.
+  using Assets::Scripts::UUtility::S_LanguageScript;
+  using Assets::Scripts::UUtility::ULanguageChoice;
+  world.createObject("LanguageTranslator")
+      .addComponent<S_LanguageScript>()
+      .loadFromResources(options.language.value_or(ULanguageChoice::fromEnvironment(&std::getenv)));
   sandbox::registerSandbox(world.scenes());
   examples::registerExamples(world);
   Assets::Scripts::AView::registerGameScenes(world, {options.dev});

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "toolkit/localization/ULanguageChoice.h"
+
 namespace app {
 
 const char* const kUsage =
@@ -19,7 +21,12 @@ const char* const kUsage =
     "  --seed N           seed the random generator, for repeatable shuffles\n"
     "  --scene NAME       start in scene NAME\n"
     "  --dev              show the development buttons in the puzzle scene\n"
-    "  --script FILE      play the steps in FILE (see the README), then end a headless run\n";
+    "  --language LANG    en, zh_TW, zh_CN or ja (default: from LC_ALL, LC_MESSAGES or\n"
+    "                     LANG, else en)\n"
+    "  --script FILE      play the steps in FILE (see the README), then end a headless run\n"
+    "\n"
+    "animal-swap pack add|list|remove ... turns your own photos into puzzles\n"
+    "(animal-swap pack --help).\n";
 
 namespace {
 
@@ -34,6 +41,7 @@ constexpr Spec kOptions[] = {
     {"--help", Takes::Nothing},   {"--version", Takes::Nothing},  {"--headless", Takes::Nothing},
     {"--data-dir", Takes::Value}, {"--assets-dir", Takes::Value}, {"--seed", Takes::Value},
     {"--scene", Takes::Value},    {"--script", Takes::Value},     {"--dev", Takes::Nothing},
+    {"--language", Takes::Value},
 };
 
 std::string apply(Options& o, const std::string& name, const std::string& value) {
@@ -53,7 +61,14 @@ std::string apply(Options& o, const std::string& name, const std::string& value)
     o.scene = value;
   else if (name == "--script")
     o.script = value;
-  else if (name == "--seed") {
+  else if (name == "--language") {
+    using Assets::Scripts::UUtility::ULanguageChoice;
+    o.language = ULanguageChoice::fromName(value);
+    if (!o.language) {
+      return "--language needs one of " + std::string(ULanguageChoice::kNames) + ", not '" + value +
+             "'";
+    }
+  } else if (name == "--seed") {
     std::uint64_t seed = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
     if (ec != std::errc() || end != value.data() + value.size()) {

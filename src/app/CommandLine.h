@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "library/core/CEnumLanguage.h"
+
 namespace app {
 
 struct Options {
@@ -19,6 +21,8 @@ struct Options {
   std::string scene;      // empty: the game's first scene
   std::string script;
   std::optional<std::uint64_t> seed;
+  // none: from LC_ALL, LC_MESSAGES or LANG, else English
+  std::optional<Assets::Scripts::CUtility::CEnumLanguage> language;
 };
 
 struct ParsedCommandLine {

@@ -23,6 +23,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_FALSE(parseCommandLine({}).options.seed.has_value());
   EXPECT_TRUE(parseCommandLine({"--dev"}).options.dev);
   EXPECT_FALSE(parseCommandLine({}).options.dev) << "players never see the development buttons";
+  EXPECT_EQ(parseCommandLine({"--language=zh_TW"}).options.language,
+            Assets::Scripts::CUtility::CEnumLanguage::ChineseTraditional);
+  EXPECT_FALSE(parseCommandLine({}).options.language.has_value()) << "the system's language";
 }
 
 TEST(CommandLineTest, RejectsBadLines) {
@@ -37,6 +40,7 @@ TEST(CommandLineTest, RejectsBadLines) {
       {{"--seed", "-1"}, "--seed needs a whole number >= 0, not '-1'"},
       {{"--seed", "12abc"}, "--seed needs a whole number >= 0, not '12abc'"},
       {{"--headless=yes"}, "option '--headless' takes no value"},
+      {{"--language", "fr"}, "--language needs one of en, zh_TW, zh_CN, ja, not 'fr'"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args[0];
 }
