@@ -6,8 +6,12 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/PackCommand.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "pack") {
+    return app::runPackCommand(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
+  }
   const app::ParsedCommandLine parsed =
       app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {

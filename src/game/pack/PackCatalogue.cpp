@@ -1,0 +1,350 @@
+// Own levels in the installed catalogue: placement, grid modes, files and rows.
+#include "game/pack/PackCatalogue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <set>
+#include <system_error>
+#include <variant>
+
+#include "game/pack/PackPicture.h"
+#include "sqlite/helper/CSqliteHelper.h"
+
+namespace Assets::Scripts::AView {
+
+namespace {
+
+namespace fs = std::filesystem;
+using SqliteUtility::CContentValues;
+using SqliteUtility::CSqliteHelper;
+using SqliteUtility::ErrorInfo;
+
+constexpr int32_t kScreenWidth = 480;
+constexpr int32_t kTopBand = 96;     // the title above the first row of thumbnails
+constexpr int32_t kLowestTop = 548;  // the last row's top; below it sit the buttons
+constexpr int32_t kSideMargin = 8;
+constexpr int32_t kGap = 8;  // between two thumbnails
+constexpr int32_t kScanStep = 2;
+constexpr std::size_t kMaxNameLength = 40;
+
+std::string where(Enum::EnumCategory c) {
+  return "CategoryID = " + std::to_string(static_cast<int32_t>(c));
+}
+
+int32_t hintTimesFor(int32_t mode) { return mode == 45 ? 5 : mode == 44 ? 4 : 3; }
+
+// A file name made of the photo's name: letters, digits, '-' and '_' only.
+std::string fileStem(const fs::path& file) {
+  std::string out;
+  for (char c : file.stem().string()) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') out += c;
+    if (out.size() == kMaxNameLength) break;
+  }
+  return out.empty() ? "Photo" : out;
+}
+
+// The title players see: the photo's name with '_' and '-' as spaces.
+std::string title(const fs::path& file) {
+  std::string out = file.stem().string().substr(0, kMaxNameLength);
+  std::replace_if(
+      out.begin(), out.end(), [](char c) { return c == '_' || c == '-'; }, ' ');
+  return out;
+}
+
+// Relative, inside the data folder: no root, no "..".
+bool isInside(const std::string& relative) {
+  const fs::path p(relative);
+  if (relative.empty() || p.is_absolute()) return false;
+  return std::none_of(p.begin(), p.end(), [](const fs::path& step) { return step == ".."; });
+}
+
+struct Session {
+  explicit Session(const fs::path& db) {
+    std::error_code ec;
+    if (!fs::is_regular_file(db, ec)) {
+      error = "the catalogue '" + db.string() + "' is not installed";
+      return;
+    }
+    ErrorInfo info;
+    helper = std::make_unique<CSqliteHelper>(CSqliteHelper::ConnectStringPrefix + db.string(),
+                                             false, "", info);
+    if (info || !helper->isOpen()) error = "cannot open the catalogue: " + info.value_or("");
+  }
+  bool run(const std::string& sql) {
+    ErrorInfo info;
+    if (helper->executeNonQuery(sql, info) < 0 || info) {
+      error = "the catalogue refused a change: " + info.value_or(sql);
+      return false;
+    }
+    return true;
+  }
+  std::unique_ptr<CSqliteHelper> helper;
+  std::string error;
+};
+
+std::string categoryFolder(Session& s, Enum::EnumCategory c) {
+  ErrorInfo info;
+  const auto value = s.helper->executeScalar(
+      "SELECT FolderPath FROM tblCategory WHERE _id = " + std::to_string(static_cast<int32_t>(c)),
+      info);
+  const auto* text = std::get_if<std::string>(&value);
+  const std::string folder = text ? *text : "";
+  if (info || !isInside(folder)) {
+    s.error = "the catalogue has no usable folder for " + Enum::toString(c);
+    return {};
+  }
+  return folder;
+}
+
+}  // namespace
+
+PackCatalogue::PackCatalogue(fs::path pDbPath, fs::path pDataFolder)
+    : mDbPath(std::move(pDbPath)), mDataFolder(std::move(pDataFolder)) {}
+
+int32_t PackCatalogue::risingMode(int i) {
+  if (i < 2) return 33;
+  if (i < 5) return 34;
+  if (i < 8) return 44;
+  return 45;
+}
+
+std::optional<std::pair<int32_t, int32_t>> PackCatalogue::freeThumbPlace(
+    const std::vector<std::pair<int32_t, int32_t>>& taken) {
+  const int32_t w = PackPicture::kThumbWidth, h = PackPicture::kThumbHeight;
+  auto clear = [&](int32_t x, int32_t y) {
+    return std::all_of(taken.begin(), taken.end(), [&](const std::pair<int32_t, int32_t>& t) {
+      return x + w + kGap <= t.first || t.first + w + kGap <= x || y + h + kGap <= t.second ||
+             t.second + h + kGap <= y;
+    });
+  };
+  for (int32_t y = kTopBand; y <= kLowestTop; y += kScanStep) {
+    for (int32_t x = kSideMargin; x <= kScreenWidth - w - kSideMargin; x += kScanStep) {
+      if (clear(x, y)) return std::make_pair(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<PackLevel> PackCatalogue::list(std::string& pError) const {
+  Session s(mDbPath);
+  std::vector<PackLevel> out;
+  if (!s.error.empty()) {
+    pError = s.error;
+    return out;
+  }
+  ErrorInfo info;
+  auto rows = s.helper->query(
+      "SELECT CategoryID, LevelNo, EngName, Mode, ImagePath, ThumbPx, ThumbPy FROM tblPuzzle "
+      "WHERE ImagePath LIKE 'own/%' ORDER BY CategoryID, LevelNo",
+      info);
+  if (!rows || info) {
+    pError = "cannot read the catalogue: " + info.value_or("");
+    return {};
+  }
+  while (rows->isRead()) {
+    PackLevel l;
+    l.category = static_cast<Enum::EnumCategory>(rows->getInt("CategoryID"));
+    l.levelNo = rows->getInt("LevelNo");
+    l.name = rows->getString("EngName");
+    l.mode = rows->getInt("Mode");
+    l.imagePath = rows->getString("ImagePath");
+    l.thumbPx = rows->getInt("ThumbPx");
+    l.thumbPy = rows->getInt("ThumbPy");
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
+                                          std::optional<int32_t> pMode,
+                                          const std::vector<fs::path>& pFiles,
+                                          std::string& pError) const {
+  if (pFiles.empty()) {
+    pError = "no pictures given";
+    return {};
+  }
+  Session s(mDbPath);
+  const std::string folder = s.error.empty() ? categoryFolder(s, pCategory) : "";
+  if (!s.error.empty()) {
+    pError = s.error;
+    return {};
+  }
+
+  // What the category holds already: its last level, its own levels, its thumbnails.
+  ErrorInfo info;
+  auto rows = s.helper->query(
+      "SELECT LevelNo, ImagePath, ThumbPx, ThumbPy FROM tblPuzzle WHERE " + where(pCategory), info);
+  if (!rows || info) {
+    pError = "cannot read the catalogue: " + info.value_or("");
+    return {};
+  }
+  int32_t lastLevel = 0;
+  int ownCount = 0;
+  std::vector<std::pair<int32_t, int32_t>> taken;
+  std::set<std::string> usedStems;
+  while (rows->isRead()) {
+    lastLevel = std::max(lastLevel, rows->getInt("LevelNo"));
+    const std::string image = rows->getString("ImagePath");
+    if (image.rfind(kOwnFolder, 0) == 0) {
+      ++ownCount;
+      usedStems.insert(fs::path(image).stem().string());
+    }
+    taken.emplace_back(rows->getInt("ThumbPx"), rows->getInt("ThumbPy"));
+  }
+
+  // Every picture and every place first: a refusal adds nothing.
+  std::vector<PackPicture::Prepared> pictures;
+  std::vector<PackLevel> levels;
+  const fs::path ownFolder = mDataFolder / folder / kOwnFolder;
+  for (std::size_t i = 0; i < pFiles.size(); ++i) {
+    PackPicture::Prepared p = PackPicture::prepare(pFiles[i]);
+    if (!p.error.empty()) {
+      pError = p.error + "; nothing was added";
+      return {};
+    }
+    const auto place = freeThumbPlace(taken);
+    if (!place) {
+      pError = Enum::toString(pCategory) + " has no free place for another thumbnail (" +
+               std::to_string(ownCount + static_cast<int>(i)) +
+               " own levels there); nothing was added";
+      return {};
+    }
+    taken.push_back(*place);
+    std::string stem = fileStem(pFiles[i]);
+    std::error_code ec;
+    for (int n = 2; usedStems.count(stem) || fs::exists(ownFolder / (stem + ".jpg"), ec); ++n)
+      stem = fileStem(pFiles[i]) + std::to_string(n);
+    usedStems.insert(stem);
+    PackLevel l;
+    l.category = pCategory;
+    l.levelNo = lastLevel + 1 + static_cast<int32_t>(i);
+    l.name = title(pFiles[i]);
+    l.mode = pMode.value_or(risingMode(ownCount + static_cast<int>(i)));
+    l.imagePath = std::string(kOwnFolder) + stem + ".jpg";
+    l.thumbPx = place->first;
+    l.thumbPy = place->second;
+    levels.push_back(std::move(l));
+    pictures.push_back(std::move(p));
+  }
+
+  std::vector<fs::path> written;
+  auto undo = [&] {
+    std::error_code ec;
+    for (const fs::path& f : written) fs::remove(f, ec);
+  };
+  std::error_code ec;
+  fs::create_directories(ownFolder, ec);
+  if (ec) {
+    pError = "cannot create '" + ownFolder.string() + "': " + ec.message();
+    return {};
+  }
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const fs::path image = mDataFolder / folder / levels[i].imagePath;
+    fs::path thumb = image;
+    thumb.replace_filename(image.stem().string() + "_s.jpg");
+    for (const auto& [picture, file] :
+         {std::pair{&pictures[i].picture, image}, std::pair{&pictures[i].thumb, thumb}}) {
+      std::string why;
+      if (!PackPicture::saveJpeg(*picture, file, why)) {
+        undo();
+        pError = why + "; nothing was added";
+        return {};
+      }
+      written.push_back(file);
+    }
+  }
+
+  if (!s.run("BEGIN IMMEDIATE")) {
+    undo();
+    pError = s.error;
+    return {};
+  }
+  for (const PackLevel& l : levels) {
+    CContentValues row;
+    row.put("EngName", l.name);
+    row.put("EngDescription", std::string());
+    row.put("ImagePath", l.imagePath);
+    row.put("ThumbPath", fs::path(l.imagePath).replace_extension().string() + "_s.jpg");
+    row.put("ThumbPx", l.thumbPx);
+    row.put("ThumbPy", l.thumbPy);
+    row.put("HintTimes", hintTimesFor(l.mode));
+    row.put("Mode", l.mode);
+    row.put("CategoryID", static_cast<int32_t>(l.category));
+    row.put("LevelNo", l.levelNo);
+    ErrorInfo rowInfo;
+    if (s.helper->insert("tblPuzzle", row, false, rowInfo) != 1 || rowInfo) {
+      s.run("ROLLBACK");
+      undo();
+      pError = "the catalogue refused a new level: " + rowInfo.value_or("") + "; nothing was added";
+      return {};
+    }
+  }
+  if (!s.run("COMMIT")) {
+    s.run("ROLLBACK");
+    undo();
+    pError = s.error + "; nothing was added";
+    return {};
+  }
+  return levels;
+}
+
+bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
+                           std::string& pError) const {
+  Session s(mDbPath);
+  const std::string folder = s.error.empty() ? categoryFolder(s, pCategory) : "";
+  if (!s.error.empty()) {
+    pError = s.error;
+    return false;
+  }
+  ErrorInfo info;
+  auto rows = s.helper->query("SELECT _id, LevelNo, ImagePath, ThumbPath FROM tblPuzzle WHERE " +
+                                  where(pCategory) + " AND LevelNo >= " + std::to_string(pLevelNo) +
+                                  " ORDER BY LevelNo",
+                              info);
+  if (!rows || info) {
+    pError = "cannot read the catalogue: " + info.value_or("");
+    return false;
+  }
+  const std::string name = "level " + std::to_string(pLevelNo) + " of " + Enum::toString(pCategory);
+  std::vector<std::pair<int64_t, int32_t>> later;  // id, level
+  std::string image, thumb;
+  bool found = false;
+  while (rows->isRead()) {
+    const int32_t level = rows->getInt("LevelNo");
+    if (level == pLevelNo) {
+      found = true;
+      image = rows->getString("ImagePath");
+      thumb = rows->getString("ThumbPath");
+    } else {
+      later.emplace_back(rows->getLong("_id"), level);
+    }
+  }
+  rows.reset();
+  if (!found) {
+    pError = "there is no " + name;
+    return false;
+  }
+  if (image.rfind(kOwnFolder, 0) != 0 || !isInside(image) || !isInside(thumb)) {
+    pError = name + " is one of the game's own; only added levels can be removed";
+    return false;
+  }
+  bool ok = s.run("BEGIN IMMEDIATE") && s.run("DELETE FROM tblPuzzle WHERE " + where(pCategory) +
+                                              " AND LevelNo = " + std::to_string(pLevelNo));
+  for (const auto& [id, level] : later) {
+    ok = ok && s.run("UPDATE tblPuzzle SET LevelNo = " + std::to_string(level - 1) +
+                     " WHERE _id = " + std::to_string(id));
+  }
+  ok = ok && s.run("COMMIT");
+  if (!ok) {
+    s.run("ROLLBACK");
+    pError = s.error;
+    return false;
+  }
+  std::error_code ec;
+  fs::remove(mDataFolder / folder / image, ec);
+  fs::remove(mDataFolder / folder / thumb, ec);
+  return true;
+}
+
+}  // namespace Assets::Scripts::AView

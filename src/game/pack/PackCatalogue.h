@@ -1,0 +1,60 @@
+// The player's own puzzles in the installed catalogue: adds photos as a category's next
+// levels (pictures saved under the data folder, rows written through the SQLite helper),
+// lists them and takes them out again. Own levels are the rows whose pictures live in
+// "own/" below the category's folder; built-in rows and their pictures are never touched.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/enum/EnumCategory.h"
+
+namespace Assets::Scripts::AView {
+
+struct PackLevel {
+  Enum::EnumCategory category = Enum::EnumCategory::None;
+  int32_t levelNo = 0;
+  std::string name;
+  int32_t mode = 0;
+  std::string imagePath;  // below the category's folder, "own/Cat.jpg"
+  int32_t thumbPx = 0;
+  int32_t thumbPy = 0;
+};
+
+class PackCatalogue {
+ public:
+  static constexpr const char* kOwnFolder = "own/";
+
+  // pDbPath: the installed catalogue; pDataFolder: where the pictures go (the resource root
+  // searched before the assets).
+  PackCatalogue(std::filesystem::path pDbPath, std::filesystem::path pDataFolder);
+
+  // Every own level, by category and level; none with pError set when the catalogue fails.
+  std::vector<PackLevel> list(std::string& pError) const;
+  // Adds the files as the category's next levels, all or none. pMode: 33, 34, 44 or 45, or
+  // none to rise like the built-in levels. The added levels; none with pError set.
+  std::vector<PackLevel> add(Enum::EnumCategory pCategory, std::optional<int32_t> pMode,
+                             const std::vector<std::filesystem::path>& pFiles,
+                             std::string& pError) const;
+  // Takes out one own level; later own levels of the category move down one. False with
+  // pError set when the level is not an own one.
+  bool remove(Enum::EnumCategory pCategory, int32_t pLevelNo, std::string& pError) const;
+
+  // The grid of the pOwnIndex-th (from 0) own level of a category: 3x3 twice, 3x4 three
+  // times, 4x4 three times, then 4x5, as the built-in levels rise.
+  static int32_t risingMode(int pOwnIndex);
+  // The first top-left corner, in reading order, where a thumbnail fits on the 480 x 800
+  // screen below the title band without touching the taken ones; none when nowhere fits.
+  static std::optional<std::pair<int32_t, int32_t>> freeThumbPlace(
+      const std::vector<std::pair<int32_t, int32_t>>& pTaken);
+
+ private:
+  std::filesystem::path mDbPath;
+  std::filesystem::path mDataFolder;
+};
+
+}  // namespace Assets::Scripts::AView

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The pack command end to end: a photo added to a category installs the catalogue in the
+# data folder and becomes its next level, listed and removable; a file that is no picture is
+# refused with a message and changes nothing; the game then starts with the grown catalogue.
+# Usage: pack-run.sh PROGRAM SOURCE_DIR
+set -euo pipefail
+program=$1
+src=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data=$work/data
+cp "$src/assets/gfx/Africa/Elephant.jpg" "$work/Our Cat.jpg"
+echo "not a picture" > "$work/notes.jpg"
+
+"$program" pack list --data-dir "$data" | grep -q "no own levels yet"
+"$program" pack add --data-dir "$data" --category cute --mode 4x4 "$work/Our Cat.jpg" >"$work/out.txt"
+grep -q "added Cute level 11: Our Cat (4x4, own/OurCat.jpg" "$work/out.txt" || { cat "$work/out.txt"; exit 1; }
+test -s "$data/gfx/Cute/own/OurCat.jpg"
+test -s "$data/gfx/Cute/own/OurCat_s.jpg"
+
+if "$program" pack add --data-dir "$data" --category Cute "$work/notes.jpg" 2>"$work/err.txt"; then
+  echo "a text file was accepted"; exit 1
+fi
+grep -q "is not a JPEG or PNG picture; nothing was added" "$work/err.txt"
+if "$program" pack add --data-dir "$data" --category Moon "$work/Our Cat.jpg" 2>"$work/err.txt"; then
+  echo "an unknown category was accepted"; exit 1
+fi
+grep -q "no category named 'Moon'" "$work/err.txt"
+test "$("$program" pack list --data-dir "$data" | wc -l)" -eq 1
+
+# the game starts on the catalogue with the added level
+printf 'frames 3\nquit\n' > "$work/script.txt"
+"$program" --headless --data-dir "$data" --script "$work/script.txt"
+
+"$program" pack remove --data-dir "$data" --category Cute 11 | grep -q "removed level 11 of Cute"
+"$program" pack list --data-dir "$data" | grep -q "no own levels yet"
+test ! -e "$data/gfx/Cute/own/OurCat.jpg"
+if "$program" pack remove --data-dir "$data" --category Cute 1 2>"$work/err.txt"; then
+  echo "a built-in level was removed"; exit 1
+fi
+grep -q "one of the game's own" "$work/err.txt"
+echo "pack-run: ok"

@@ -1,0 +1,168 @@
+// Own levels in a copy of the fixture catalogue: added after the built-in levels with rising
+// grids and free thumbnail places, all or nothing on a refusal, listed, and removed with the
+// later ones moving down; built-in rows never change.
+#include "game/pack/PackCatalogue.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "engine/support/TempDir.h"
+#include "game/pack/PackPicture.h"
+
+namespace Assets::Scripts::AView {
+namespace {
+
+namespace fs = std::filesystem;
+using Enum::EnumCategory;
+
+void writePng(const fs::path& file, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 160, 90, 255));
+  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+  SDL_FreeSurface(s);
+}
+
+class PackCatalogueTest : public ::testing::Test {
+ protected:
+  PackCatalogueTest() {
+    fs::copy_file(fs::path(ANIMAL_SWAP_BINARY_DIR) / "fixtures/catalogue/dbPuzzle.db", db());
+    writePng(photos.path() / "My Cat.png", 600, 800);
+    writePng(photos.path() / "dog.png", 1000, 700);
+    std::ofstream(photos.path() / "notes.jpg") << "not a picture";
+  }
+  fs::path db() const { return data.path() / "dbPuzzle.db"; }
+  fs::path photo(const char* name) const { return photos.path() / name; }
+
+  // Every row of the catalogue, as text, for before-and-after comparisons.
+  std::string dumpRows(const char* where) const {
+    sqlite3* h = nullptr;
+    sqlite3_open(db().c_str(), &h);
+    std::string out;
+    const std::string sql =
+        std::string("SELECT * FROM tblPuzzle WHERE ") + where + " ORDER BY CategoryID, LevelNo";
+    sqlite3_exec(
+        h, sql.c_str(),
+        [](void* o, int n, char** v, char**) {
+          for (int i = 0; i < n; ++i)
+            *static_cast<std::string*>(o) += (v[i] ? v[i] : "-") + std::string("|");
+          *static_cast<std::string*>(o) += "\n";
+          return 0;
+        },
+        &out, nullptr);
+    sqlite3_close(h);
+    return out;
+  }
+
+  engine::test::TempDir data, photos;
+  PackCatalogue catalogue{db(), data.path()};
+};
+
+TEST_F(PackCatalogueTest, AddsPhotosAsTheNextLevelsWithTheirPictures) {
+  const std::string builtIn = dumpRows("1");
+  std::string error;
+  const auto added = catalogue.add(EnumCategory::Africa, std::nullopt,
+                                   {photo("My Cat.png"), photo("dog.png")}, error);
+  ASSERT_EQ(error, "");
+  ASSERT_EQ(added.size(), 2u);
+  EXPECT_EQ(added[0].levelNo, 4);  // the fixture's Africa has three levels
+  EXPECT_EQ(added[1].levelNo, 5);
+  EXPECT_EQ(added[0].name, "My Cat");
+  EXPECT_EQ(added[0].imagePath, "own/MyCat.jpg");
+  EXPECT_EQ(added[0].mode, 33);
+  for (const PackLevel& l : added) {
+    const fs::path image = data.path() / "gfx/Africa" / l.imagePath;
+    EXPECT_EQ(PackPicture::prepare(image).error, "") << image;
+    fs::path thumb = image;
+    thumb.replace_filename(image.stem().string() + "_s.jpg");
+    EXPECT_TRUE(fs::is_regular_file(thumb)) << thumb;
+  }
+  EXPECT_EQ(dumpRows("ImagePath NOT LIKE 'own/%'"), builtIn) << "built-in rows untouched";
+
+  const auto listed = catalogue.list(error);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[1].name, "dog");
+  EXPECT_EQ(listed[1].thumbPx, added[1].thumbPx);
+
+  // the same photo again gets a file of its own and continues the rising grids
+  const auto more = catalogue.add(EnumCategory::Africa, std::nullopt, {photo("dog.png")}, error);
+  ASSERT_EQ(more.size(), 1u);
+  EXPECT_EQ(more[0].imagePath, "own/dog2.jpg");
+  EXPECT_EQ(more[0].mode, 34);
+  const auto chosen = catalogue.add(EnumCategory::Cute, 45, {photo("dog.png")}, error);
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0].mode, 45);
+}
+
+TEST_F(PackCatalogueTest, ThumbnailPlacesNeverOverlap) {
+  std::vector<std::pair<int32_t, int32_t>> taken = {{20, 100}, {180, 100}, {340, 100}};
+  int placed = 0;
+  while (auto place = PackCatalogue::freeThumbPlace(taken)) {
+    const auto [x, y] = *place;
+    EXPECT_GE(x, 0);
+    EXPECT_LE(x + PackPicture::kThumbWidth, 480);
+    EXPECT_LE(y + PackPicture::kThumbHeight, 800);
+    for (const auto& [tx, ty] : taken) {
+      const bool apart = x + PackPicture::kThumbWidth <= tx || tx + PackPicture::kThumbWidth <= x ||
+                         y + PackPicture::kThumbHeight <= ty || ty + PackPicture::kThumbHeight <= y;
+      EXPECT_TRUE(apart) << x << "," << y << " touches " << tx << "," << ty;
+    }
+    taken.push_back(*place);
+    ASSERT_LT(++placed, 100);
+  }
+  EXPECT_GT(placed, 3);
+}
+
+TEST_F(PackCatalogueTest, ARefusalAddsNothing) {
+  const std::string before = dumpRows("1");
+  std::string error;
+  EXPECT_TRUE(
+      catalogue
+          .add(EnumCategory::Asia, std::nullopt, {photo("My Cat.png"), photo("notes.jpg")}, error)
+          .empty());
+  EXPECT_NE(error.find("is not a JPEG or PNG picture; nothing was added"), std::string::npos)
+      << error;
+  EXPECT_FALSE(fs::exists(data.path() / "gfx/Asia/own/MyCat.jpg"));
+
+  // fill Europe until no place is left: the batch that does not fit is refused whole
+  std::vector<fs::path> many(40, photo("dog.png"));
+  EXPECT_TRUE(catalogue.add(EnumCategory::Europe, std::nullopt, many, error).empty());
+  EXPECT_NE(error.find("Europe has no free place for another thumbnail"), std::string::npos)
+      << error;
+  EXPECT_EQ(dumpRows("1"), before);
+  EXPECT_FALSE(fs::exists(data.path() / "gfx/Europe/own"));
+
+  PackCatalogue missing(data.path() / "none.db", data.path());
+  EXPECT_TRUE(missing.add(EnumCategory::Asia, std::nullopt, {photo("dog.png")}, error).empty());
+  EXPECT_NE(error.find("is not installed"), std::string::npos) << error;
+}
+
+TEST_F(PackCatalogueTest, RemovesOnlyOwnLevelsAndClosesTheGap) {
+  std::string error;
+  ASSERT_EQ(catalogue
+                .add(EnumCategory::Africa, std::nullopt,
+                     {photo("My Cat.png"), photo("dog.png"), photo("dog.png")}, error)
+                .size(),
+            3u);
+  const std::string builtIn = dumpRows("ImagePath NOT LIKE 'own/%'");
+  EXPECT_TRUE(catalogue.remove(EnumCategory::Africa, 4, error)) << error;
+  EXPECT_FALSE(fs::exists(data.path() / "gfx/Africa/own/MyCat.jpg"));
+  EXPECT_FALSE(fs::exists(data.path() / "gfx/Africa/own/MyCat_s.jpg"));
+  const auto left = catalogue.list(error);
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].levelNo, 4);
+  EXPECT_EQ(left[0].imagePath, "own/dog.jpg");
+  EXPECT_EQ(left[1].levelNo, 5);
+
+  EXPECT_FALSE(catalogue.remove(EnumCategory::Africa, 2, error));
+  EXPECT_NE(error.find("level 2 of Africa is one of the game's own"), std::string::npos) << error;
+  EXPECT_FALSE(catalogue.remove(EnumCategory::Africa, 9, error));
+  EXPECT_NE(error.find("there is no level 9 of Africa"), std::string::npos) << error;
+  EXPECT_EQ(dumpRows("ImagePath NOT LIKE 'own/%'"), builtIn);
+}
+
+}  // namespace
+}  // namespace Assets::Scripts::AView
