@@ -1,6 +1,7 @@
 // The "file://" request loader.
 #include "engine/platform/RequestLoader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -43,6 +44,11 @@ RequestResult RequestLoader::load(std::string_view url) {
   const std::string path = filePathOf(url);
   if (path.empty()) {
     result.error = "unsupported URL: " + std::string(url);
+    return result;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    result.error = "not a readable file: " + path;
     return result;
   }
   std::ifstream in(path, std::ios::binary);
