@@ -47,6 +47,8 @@ class Resources {
 
   // Pictures decoded and still held by someone.
   std::size_t liveTextureCount() const;
+  // Forgets every picture: the next load decodes again (held ones live on with their holders).
+  void clearCache() { textures_.clear(); }
 
  private:
   std::optional<std::filesystem::path> resolve(std::string_view path,
