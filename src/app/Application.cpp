@@ -18,6 +18,7 @@
 #include "engine/world/World.h"
 #include "game/scene/GameScenes.h"
 #include "library/math/CRandomUtil.h"
+#include "toolkit/focus/UFocusNavigator.h"
 #include "toolkit/localization/S_LanguageScript.h"
 #include "toolkit/localization/ULanguageChoice.h"
 
@@ -151,6 +152,8 @@ int runApplication(const Options& options) {
   world.createObject("LanguageTranslator")
       .addComponent<S_LanguageScript>()
       .loadFromResources(options.language.value_or(ULanguageChoice::fromEnvironment(&std::getenv)));
+  // Keyboard play: a focus ring over the controls of whatever scene shows.
+  world.createObject("FocusNavigator").addComponent<Assets::Scripts::UUtility::UFocusNavigator>();
   sandbox::registerSandbox(world.scenes());
   examples::registerExamples(world);
   Assets::Scripts::AView::registerGameScenes(world, {options.dev});

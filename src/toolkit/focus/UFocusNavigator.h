@@ -1,0 +1,52 @@
+// Keyboard play for every scene: a visible ring marks the focused control (a button, a
+// thumbnail or any object that takes presses); Tab and the arrow keys move it, Enter or Space
+// press it as a click on its centre would, Escape presses the scene's "ButtonReturn". Lives on
+// one object kept through scene changes (a later copy removes its own object).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Assets::Scripts::UUtility {
+
+class UFocusNavigator : public engine::Behaviour {
+ public:
+  static constexpr const char* kRingName = "FocusRing";
+  static constexpr const char* kBackName = "ButtonReturn";
+
+  static UFocusNavigator* getInstance() { return mInstance.get(); }
+
+  // What can take the focus now: active objects below active canvases with an enabled
+  // interactable button, or another enabled component that takes presses or clicks, in
+  // reading order (top to bottom, then left to right).
+  std::vector<engine::GameObject*> focusables() const;
+  engine::GameObject* focused() const { return mFocused.get(); }
+  void setFocused(engine::GameObject* pObject);
+  // Towards dx, dy (-1, 0 or 1; y down): the nearest focusable that direction, else none.
+  void move(int pDx, int pDy);
+  void next();
+  // A press and release at the focused object's centre, handled in the next frame.
+  void press();
+
+ protected:
+  void awake() override;
+  void onDestroy() override;
+  void onKeyDown(const std::string& pKey) override;
+  void onGUI() override;
+
+ private:
+  void placeRing();
+
+  static inline engine::Handle<UFocusNavigator> mInstance;
+  engine::Handle<engine::GameObject> mFocused;
+  engine::Handle<engine::GameObject> mRing;
+};
+
+}  // namespace Assets::Scripts::UUtility

@@ -1,0 +1,111 @@
+// Keyboard play over a grid of buttons: Tab and the arrows move the focus in reading order
+// and by direction, the ring follows the focused button, Enter and Space click it through
+// the pointer path, Escape presses "ButtonReturn", and hidden or disabled controls are passed.
+#include "toolkit/focus/UFocusNavigator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/script/SceneProbe.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "toolkit/support/UiFixture.h"
+
+namespace Assets::Scripts::UUtility {
+namespace {
+
+using engine::GameObject;
+
+class FocusTest : public ::testing::Test {
+ protected:
+  FocusTest() {
+    // a 2 x 2 grid around the centre, and a return button at the bottom
+    button("TopLeft", -100, 100);
+    button("TopRight", 100, 100);
+    button("BottomLeft", -100, -100);
+    button("BottomRight", 100, -100);
+    button("ButtonReturn", 0, -300);
+    ui.world.createObject("Focus").addComponent<UFocusNavigator>();
+    ui.frames(1);
+  }
+  ~FocusTest() override { ui.world.destroy(*ui.world.find("Focus")); }
+
+  GameObject& button(const std::string& name, float x, float y) {
+    GameObject& o = ui.add(name, &ui.canvas());
+    o.transform().setLocalPosition({x, y, 0.0f});
+    o.transform().setSize({80.0f, 60.0f});
+    o.addComponent<engine::ui::Image>();
+    o.addComponent<engine::ui::Button>().onClick().add([this, name] { clicks += name + " "; });
+    return o;
+  }
+  void key(const std::string& name) {
+    ui.world.pushInput({engine::InputKind::KeyDown, 0, 0, 0, name});
+    ui.world.pushInput({engine::InputKind::KeyUp, 0, 0, 0, name});
+    ui.frames(2);
+  }
+  std::string focusedName() {
+    GameObject* f = UFocusNavigator::getInstance()->focused();
+    return f ? f->name() : "none";
+  }
+
+  toolkit::test::UiWorld ui;
+  std::string clicks;
+};
+
+TEST_F(FocusTest, TabWalksInReadingOrderAndArrowsMoveByDirection) {
+  EXPECT_EQ(focusedName(), "none") << "no ring until a key asks for one";
+  key("Tab");
+  EXPECT_EQ(focusedName(), "TopLeft");
+  key("Tab");
+  EXPECT_EQ(focusedName(), "TopRight");
+  key("Down");
+  EXPECT_EQ(focusedName(), "BottomRight");
+  key("Left");
+  EXPECT_EQ(focusedName(), "BottomLeft");
+  key("Left");
+  EXPECT_EQ(focusedName(), "BottomLeft") << "nothing further left";
+  key("Down");
+  EXPECT_EQ(focusedName(), "ButtonReturn");
+  key("Tab");
+  EXPECT_EQ(focusedName(), "TopLeft") << "Tab wraps round";
+  EXPECT_EQ(clicks, "");
+}
+
+TEST_F(FocusTest, TheRingSurroundsTheFocusedButton) {
+  key("Right");
+  GameObject* ring = ui.world.find("TopLeft/FocusRing");
+  ASSERT_NE(ring, nullptr);
+  const engine::RectF target = engine::designRect(*ui.world.find("TopLeft"));
+  const engine::RectF top = engine::designRect(*ring->child(0));
+  EXPECT_LT(top.x, target.x);
+  EXPECT_GT(top.x + top.w, target.x + target.w);
+  EXPECT_LT(top.y + top.h, target.y + 0.5f);
+  key("Right");
+  EXPECT_EQ(ui.world.find("TopLeft/FocusRing"), nullptr);
+  EXPECT_NE(ui.world.find("TopRight/FocusRing"), nullptr) << "the ring moved along";
+}
+
+TEST_F(FocusTest, EnterSpaceAndEscapePressThroughThePointerPath) {
+  key("Tab");
+  key("Return");
+  key("Right");
+  key("Space");
+  key("Escape");
+  EXPECT_EQ(clicks, "TopLeft TopRight ButtonReturn ");
+}
+
+TEST_F(FocusTest, HiddenAndDisabledControlsAreSkipped) {
+  ui.world.find("TopRight")->getComponent<engine::ui::Button>()->setInteractable(false);
+  ui.world.find("BottomLeft")->setActive(false);
+  key("Tab");
+  key("Tab");
+  EXPECT_EQ(focusedName(), "BottomRight");
+  // the focused control disappears: the ring goes with the focus
+  ui.world.find("BottomRight")->setActive(false);
+  ui.frames(1);
+  EXPECT_EQ(focusedName(), "none");
+  key("Return");
+  EXPECT_EQ(clicks, "");
+}
+
+}  // namespace
+}  // namespace Assets::Scripts::UUtility
