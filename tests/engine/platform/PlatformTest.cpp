@@ -80,7 +80,8 @@ TEST(RequestLoader, FileUrlsAreReadAndEverythingElseFails) {
 
   for (const std::string& bad :
        {std::string("http://example/db"), "file://" + dir.path().string() + "/missing",
-        std::string("file://relative"), std::string("file:///x%2"), std::string("file:///x%00y")}) {
+        std::string("file://relative"), std::string("file:///x%2"), std::string("file:///x%00y"),
+        "file://" + dir.path().string()}) {  // the last one: a folder
     RequestResult r = RequestLoader::load(bad);
     EXPECT_TRUE(r.done) << bad;
     EXPECT_FALSE(r.error.empty()) << bad;
