@@ -73,12 +73,15 @@ std::shared_ptr<engine::FontSet> fonts() {
 void BM_SceneGameFirstFrame(benchmark::State& state) {
   const bool draw = state.range(0) != 0;
   Game game;
-  game.world->resources().loadTexture(kPicture);  // decoded before, as the target says
+  // The puzzle picture decoded before and held, as the target says; the scene's own art is
+  // decoded again by every load, as after any scene change.
+  const auto picture = game.world->resources().loadTexture(kPicture);
   engine::SoftwareFrame frame(480, 800, fonts());
   for (auto _ : state) {
     game.openScene();
     if (draw) frame.draw(game.world->drawList());
     benchmark::DoNotOptimize(game.world->drawList());
+    benchmark::DoNotOptimize(picture);
   }
   state.SetLabel(draw ? "scene built, cut into 20, shuffled, first frame drawn in software"
                       : "scene built, cut into 20, shuffled, first frame stepped");
@@ -88,12 +91,10 @@ BENCHMARK(BM_SceneGameFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 void BM_SceneGameFirstFrameDecodingThePicture(benchmark::State& state) {
   Game game;
   for (auto _ : state) {
-    game.world->resources().clearCache();
-    game.openScene();
+    game.openScene();  // nothing holds the pictures between two loads
     benchmark::DoNotOptimize(game.world->drawList());
   }
-  state.SetLabel(
-      "as above, stepped, every picture decoded again (puzzle JPEG, background, buttons)");
+  state.SetLabel("as above, stepped, the puzzle picture decoded too");
 }
 BENCHMARK(BM_SceneGameFirstFrameDecodingThePicture)->Unit(benchmark::kMillisecond);
 

@@ -63,6 +63,15 @@ TEST(PuzzlePlay, PointerAndCanvasAgreeInOtherWindowSizes) {
   }
 }
 
+TEST(PuzzlePlay, AFingerPlaysLikeTheMouse) {
+  PuzzleScene game;
+  game.usePointer(1);
+  game.play(EnumCategory::Cute, 5);
+  game.solveByDragging();
+  EXPECT_TRUE(game.scene().checkIsAllCorrect());
+  EXPECT_EQ(game.watchQueuedToasts(3.5f), (std::vector<std::string>{"Excellent"}));
+}
+
 TEST(PuzzlePlay, ATapOrADropOffTheBoardLeavesTheBoardAsItWas) {
   PuzzleScene game;
   game.play(EnumCategory::Cute, 5);

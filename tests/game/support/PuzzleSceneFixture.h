@@ -92,6 +92,8 @@ class PuzzleScene {
     EXPECT_TRUE(c.has_value()) << pPath;
     return c ? Point{c->first, c->second} : Point{-1, -1};
   }
+  // Later presses, moves and releases come from this pointer (0 the mouse, 1 on a finger).
+  void usePointer(int pPointerId) { mPointerId = pPointerId; }
   void press(Point p) { input(engine::InputKind::PointerDown, p); }
   void move(Point p) { input(engine::InputKind::PointerMove, p); }
   void release(Point p) { input(engine::InputKind::PointerUp, p); }
@@ -157,7 +159,7 @@ class PuzzleScene {
   }
 
   void input(engine::InputKind pKind, Point p) {
-    mWorld->pushInput({pKind, p.x, p.y, 0, {}});
+    mWorld->pushInput({pKind, p.x, p.y, mPointerId, {}});
     frames(1);
   }
 
@@ -180,6 +182,7 @@ class PuzzleScene {
   TempFolder mFolder;
   int mWidth;
   int mHeight;
+  int mPointerId = 0;
   std::unique_ptr<engine::World> mWorld;
 };
 
