@@ -87,7 +87,7 @@ constexpr long kBackground = 0xFCF2D6;       // the sandbox's cream
 constexpr int kToastX = 100, kToastY = 690;  // inside the toast's dark plate, left of its text
 
 TEST_F(ProgramRunTest, ClickShowsTheToastAndItFades) {
-  const ProgramResult r = run("--headless",
+  const ProgramResult r = run("--headless --scene SceneSandbox",
                               "frames 1\n"
                               "screenshot " +
                                   shot("before.png").string() +
@@ -110,7 +110,7 @@ TEST_F(ProgramRunTest, ClickShowsTheToastAndItFades) {
 }
 
 TEST_F(ProgramRunTest, DragMovesThePicture) {
-  const ProgramResult r = run("--headless",
+  const ProgramResult r = run("--headless --scene SceneSandbox",
                               "frames 1\n"
                               "screenshot " +
                                   shot("before.png").string() +
@@ -142,7 +142,7 @@ TEST_F(ProgramRunTest, WindowedAndHeadlessRunsSaveTheSamePicture) {
 }
 
 TEST_F(ProgramRunTest, DumpListsTheSceneTree) {
-  const ProgramResult r = run("--headless", "dump\n");
+  const ProgramResult r = run("--headless --scene SceneSandbox", "dump\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(
       r.out.find("/Canvas/ButtonPlay active [Image,AudioSource,Button] rect 160 530 160 90\n"),

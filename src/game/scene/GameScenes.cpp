@@ -2,14 +2,26 @@
 #include "game/scene/GameScenes.h"
 
 #include "engine/world/World.h"
+#include "game/scene/SceneEndingBuilder.h"
 #include "game/scene/SceneGameBuilder.h"
 #include "game/scene/SceneGameScript.h"
+#include "game/scene/SceneHowToBuilder.h"
+#include "game/scene/SceneMapBuilder.h"
+#include "game/scene/SceneMapDetailBuilder.h"
+#include "game/scene/SceneMenuBuilder.h"
+#include "game/view/ViewThumbScript.h"
 #include "toolkit/panel/UPanelTemplates.h"
 
 namespace Assets::Scripts::AView {
 
 void registerGameScenes(engine::World& pWorld, const GameSceneOptions& pOptions) {
   UUtility::UPanelTemplates::registerAll(pWorld.resources());
+  ViewThumbScript::registerTemplate(pWorld);
+  pWorld.scenes().add("SceneMenu", buildSceneMenu);
+  pWorld.scenes().add("SceneMap", buildSceneMap);
+  pWorld.scenes().add("SceneMapDetail", buildSceneMapDetail);
+  pWorld.scenes().add("SceneEnding", buildSceneEnding);
+  pWorld.scenes().add("SceneHowTo", buildSceneHowTo);
   pWorld.scenes().add(SceneGameScript::kSceneName,
                       [pOptions](engine::World& world) { buildSceneGame(world, pOptions); });
 }

@@ -1,0 +1,12 @@
+// The how-to scene's one action.
+#include "game/scene/SceneHowToScript.h"
+
+#include "toolkit/lookup/USceneUtil.h"
+
+namespace Assets::Scripts::AView {
+
+void SceneHowToScript::OnPointerUpDelegate(engine::PointerEventData&) {
+  UUtility::USceneUtil::loadScene("SceneMenu");
+}
+
+}  // namespace Assets::Scripts::AView

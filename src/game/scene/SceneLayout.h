@@ -1,0 +1,78 @@
+// Layout helpers of the navigation scenes' builders: objects placed by their design rectangle
+// on the 480 x 800 screen (top-left origin, y down), picture buttons and labels.
+#pragma once
+
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/world/World.h"
+#include "game/const/ConstV.h"
+
+namespace Assets::Scripts::AView::Layout {
+
+inline constexpr float kWidth = Const::ConstV::Width;
+inline constexpr float kHeight = Const::ConstV::Height;
+inline constexpr engine::Color kInk{0.16f, 0.20f, 0.36f, 1.0f};
+inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The root canvas "/Canvas" over the design screen.
+inline engine::GameObject& rootCanvas(engine::World& pWorld) {
+  engine::GameObject& canvas = pWorld.createObject("Canvas");
+  canvas.addComponent<engine::ui::Canvas>();
+  auto& scaler = canvas.addComponent<engine::ui::CanvasScaler>();
+  scaler.setReferenceResolution({kWidth, kHeight});
+  scaler.setMatchWidthOrHeight(0.5f);
+  canvas.addComponent<engine::ui::GraphicRaycaster>();
+  return canvas;
+}
+
+// An object under `pParent` (whose origin is the screen centre) at the design rectangle
+// x, y, w, h.
+inline engine::GameObject& placed(engine::GameObject& pParent, const std::string& pName, float pX,
+                                  float pY, float pW, float pH) {
+  engine::GameObject& made = pParent.world().createObject(pName, &pParent);
+  made.transform().setSize({pW, pH});
+  made.transform().setLocalPosition(
+      {pX + pW / 2.0f - kWidth / 2.0f, kHeight / 2.0f - (pY + pH / 2.0f), 0.0f});
+  return made;
+}
+
+// A full-screen picture that lets the pointer through.
+inline engine::ui::Image& backdrop(engine::GameObject& pCanvas, const std::string& pName,
+                                   const std::string& pSprite) {
+  auto& image =
+      placed(pCanvas, pName, 0.0f, 0.0f, kWidth, kHeight)
+          .addComponent<engine::ui::Image>(pCanvas.world().resources().loadSprite(pSprite));
+  image.setRaycastTarget(false);
+  return image;
+}
+
+inline engine::ui::Text& label(engine::GameObject& pObject, std::string pText, int pSize,
+                               engine::Color pColor = kInk) {
+  auto& made = pObject.addComponent<engine::ui::Text>(std::move(pText), pSize);
+  made.setAlignment(engine::TextAlign::MiddleCenter);
+  made.setColor(pColor);
+  return made;
+}
+
+// A button showing the picture "gfx/ui/" + pPicture, its click bound to pHandler.
+template <typename T>
+engine::ui::Button& pictureButton(engine::GameObject& pParent, const std::string& pName,
+                                  const std::string& pPicture, float pX, float pY, float pW,
+                                  float pH, T& pController, void (T::*pHandler)()) {
+  engine::GameObject& button = placed(pParent, pName, pX, pY, pW, pH);
+  button.addComponent<engine::ui::Image>(
+      pParent.world().resources().loadSprite("gfx/ui/" + pPicture));
+  auto& clicks = button.addComponent<engine::ui::Button>();
+  clicks.onClick().add(&pController, pHandler);
+  return clicks;
+}
+
+}  // namespace Assets::Scripts::AView::Layout

@@ -1,0 +1,67 @@
+// The map's tree for the 480 x 800 design. Each category button sits centred on its spot of
+// the world map, a caption below it; the locked ones carry the lock picture over the button,
+// which lets the press through to the button.
+#include "game/scene/SceneMapBuilder.h"
+
+#include "game/scene/SceneLayout.h"
+#include "game/scene/SceneMapScript.h"
+#include "toolkit/panel/UPanelTemplates.h"
+
+namespace Assets::Scripts::AView {
+
+namespace {
+
+using engine::GameObject;
+using Layout::placed;
+
+constexpr float kSpotSize = 80.0f;
+constexpr float kLockWidth = 60.0f;
+constexpr float kLockHeight = 70.0f;
+constexpr int kCaptionFontSize = 18;
+// The spots are drawn on the world map; the buttons over them are invisible.
+constexpr engine::Color kSpotColour{1.0f, 1.0f, 1.0f, 0.0f};
+
+struct Spot {
+  float mX;
+  float mY;
+  const char* mCaption;
+};
+// Centres on the world map, in the order of SceneMapScript::kButtons.
+constexpr Spot kSpots[6] = {{418.0f, 224.0f, "Cute"},      {112.0f, 650.0f, "Africa"},
+                            {150.0f, 150.0f, "America"},   {300.0f, 470.0f, "Asia"},
+                            {390.0f, 720.0f, "Australia"}, {100.0f, 500.0f, "Europe"}};
+
+}  // namespace
+
+void buildSceneMap(engine::World& pWorld) {
+  GameObject& canvas = Layout::rootCanvas(pWorld);
+  Layout::backdrop(canvas, "ImageBackground", "gfx/ui/WorldMap");
+  auto& controller =
+      pWorld.createObject(SceneMapScript::kObjectName).addComponent<SceneMapScript>();
+
+  for (int i = 0; i < 6; ++i) {
+    const Spot& spot = kSpots[i];
+    const SceneMapScript::MapButton& entry = SceneMapScript::kButtons[i];
+    GameObject& button = placed(canvas, entry.mButtonName, spot.mX - kSpotSize / 2,
+                                spot.mY - kSpotSize / 2, kSpotSize, kSpotSize);
+    button.addComponent<engine::ui::Image>().setColor(kSpotColour);
+    button.addComponent<engine::ui::Button>().onClick().add(&controller,
+                                                            &SceneMapScript::onClick_GenericByName);
+    GameObject& caption = pWorld.createObject("Text", &button);
+    caption.transform().setSize({kSpotSize + 40.0f, 24.0f});
+    caption.transform().setLocalPosition({0.0f, -kSpotSize / 2 - 10.0f, 0.0f});
+    caption.setTag("Language");
+    Layout::label(caption, spot.mCaption, kCaptionFontSize);
+  }
+  for (int i = 2; i < 6; ++i) {
+    placed(canvas, SceneMapScript::kButtons[i].mLockImageName, kSpots[i].mX - kLockWidth / 2,
+           kSpots[i].mY - kLockHeight / 2, kLockWidth, kLockHeight)
+        .addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/Lock"))
+        .setRaycastTarget(false);
+  }
+  Layout::pictureButton(canvas, "ButtonReturn", "ButtonBack", 12.0f, 12.0f, 80.0f, 80.0f,
+                        controller, &SceneMapScript::onClick_ButtonReturn);
+  pWorld.instantiate(UUtility::UPanelTemplates::kPanelToast, &canvas);
+}
+
+}  // namespace Assets::Scripts::AView

@@ -1,0 +1,46 @@
+// The detail scene's tree for the 480 x 800 design: thumbnails in the band y 96-676 of the
+// big map, the return button in the free strip below it.
+#include "game/scene/SceneMapDetailBuilder.h"
+
+#include "game/data/SceneParameter.h"
+#include "game/scene/SceneLayout.h"
+#include "game/scene/SceneMapDetailScript.h"
+#include "game/view/ViewNewestScript.h"
+#include "toolkit/panel/UPanelTemplates.h"
+
+namespace Assets::Scripts::AView {
+
+namespace {
+
+using engine::GameObject;
+using Layout::placed;
+
+constexpr int kTitleFontSize = 40;
+
+}  // namespace
+
+void buildSceneMapDetail(engine::World& pWorld) {
+  GameObject& canvas = Layout::rootCanvas(pWorld);
+  placed(canvas, "ImageBigMap", 0.0f, 0.0f, Layout::kWidth, Layout::kHeight)
+      .addComponent<engine::ui::Image>()
+      .setRaycastTarget(false);
+  GameObject& title = placed(canvas, "TextTitle", 0.0f, 24.0f, Layout::kWidth, 56.0f);
+  title.setTag("Language");
+  Layout::label(title, Enum::toString(Data::SceneParameter::getInstance().PEnumCategory_Selected),
+                kTitleFontSize);
+  placed(canvas, SceneMapDetailScript::kGroupImageThumbName, 0.0f, 0.0f, Layout::kWidth,
+         Layout::kHeight);
+
+  GameObject& marker = placed(canvas, "ViewNewest", 0.0f, 0.0f, 96.0f, 128.0f);
+  marker.addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/NewestMarker"))
+      .setRaycastTarget(false);
+  marker.addComponent<ViewNewestScript>();
+
+  auto& controller =
+      pWorld.createObject(SceneMapDetailScript::kObjectName).addComponent<SceneMapDetailScript>();
+  Layout::pictureButton(canvas, "ButtonReturn", "ButtonBack", 16.0f, 700.0f, 88.0f, 88.0f,
+                        controller, &SceneMapDetailScript::onClick_ButtonReturn);
+  pWorld.instantiate(UUtility::UPanelTemplates::kPanelToast, &canvas);
+}
+
+}  // namespace Assets::Scripts::AView

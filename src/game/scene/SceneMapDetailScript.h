@@ -1,0 +1,56 @@
+// The category detail scene's controller: reads the chosen category and its puzzles from the
+// catalogue into SceneParameter, shows the category's big map and one thumbnail per puzzle
+// (locked beyond the next level to play), and puts the marker on that next level.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "game/enum/EnumCategory.h"
+
+namespace engine {
+class GameObject;
+class Sprite;
+}  // namespace engine
+namespace Assets::Scripts::UUtility {
+class PanelToastScript;
+}
+
+namespace Assets::Scripts::AView {
+
+class ViewNewestScript;
+
+class SceneMapDetailScript : public engine::Behaviour {
+ public:
+  static constexpr const char* kSceneName = "SceneMapDetail";
+  static constexpr const char* kObjectName = "SceneMapDetailObject";
+  static constexpr const char* kGroupImageThumbName = "GroupImageThumb";
+  static constexpr const char* kCannotOpen = "Sorry, this set of puzzles cannot be opened.";
+  static constexpr const char* kLockedThumb = "This is lock!\n Try to complete other first.";
+
+  // The position within a parent centred on the design screen (y up) of an object of
+  // pW x pH whose top-left corner is (pThumbPx, pThumbPy) on the screen (y down).
+  static engine::Vec3 thumbPosition(int32_t pThumbPx, int32_t pThumbPy, float pW, float pH);
+
+  void createAndShowThumb();
+  void showNewestSelect();
+  std::shared_ptr<const engine::Sprite> getBigMapSprite(Enum::EnumCategory pEnumCategory);
+  engine::GameObject* bornObjectByPrefabPath(const std::string& pPrefabPath);
+  void onClick_ButtonReturn();
+
+  UUtility::PanelToastScript* getPanelToastScript() const { return mPanelToastScript.get(); }
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  engine::Handle<UUtility::PanelToastScript> mPanelToastScript;
+  engine::Handle<ViewNewestScript> mViewNewestScript;
+  Enum::EnumCategory mEnumCategory = Enum::EnumCategory::None;
+};
+
+}  // namespace Assets::Scripts::AView

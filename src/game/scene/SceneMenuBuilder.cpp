@@ -1,0 +1,93 @@
+// The menu's tree for the 480 x 800 design: the big Play button in the middle, How-to and
+// Ending below it, the Options label button, Sound and Close in the bottom corners.
+#include "game/scene/SceneMenuBuilder.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/audio/S_MusicScript.h"
+#include "game/audio/S_SoundScript.h"
+#include "game/scene/SceneLayout.h"
+#include "game/scene/SceneMenuScript.h"
+#include "toolkit/anim/UImageToggleScript.h"
+#include "toolkit/panel/UPanelTemplates.h"
+
+namespace Assets::Scripts::AView {
+
+namespace {
+
+using engine::GameObject;
+using Layout::placed;
+
+constexpr float kCornerSize = 96.0f;
+constexpr float kCornerY = 690.0f;
+constexpr int kVersionFontSize = 18;
+constexpr int kOptionsFontSize = 26;
+
+// The singletons before their sources, so a copy that removes itself leaves its music asleep.
+void buildAudio(engine::World& pWorld) {
+  GameObject& music = pWorld.createObject("S_Music");
+  music.addComponent<S_MusicScript>();
+  auto& source = music.addComponent<engine::AudioSource>();
+  source.setClip(pWorld.resources().loadAudioClip("sound/Music"));
+  source.setLoop(true);
+  source.setPlayOnAwake(true);
+
+  GameObject& sound = pWorld.createObject("S_Sound");
+  auto& effects = sound.addComponent<S_SoundScript>();
+  sound.addComponent<engine::AudioSource>().setPlayOnAwake(false);
+  effects.PAudioClip_Click = pWorld.resources().loadAudioClip("sound/Click");
+  effects.PAudioClip_Elephant = pWorld.resources().loadAudioClip("sound/Elephant");
+}
+
+void buildButtons(GameObject& pCanvas, SceneMenuScript& pController) {
+  using Layout::pictureButton;
+  engine::World& world = pCanvas.world();
+  pictureButton(pCanvas, "ButtonPlay", "ButtonPlay", 140.0f, 220.0f, 200.0f, 200.0f, pController,
+                &SceneMenuScript::onClick_ButtonPlay);
+  pictureButton(pCanvas, "ButtonHowTo", "ButtonHowTo", 70.0f, 440.0f, 128.0f, 128.0f, pController,
+                &SceneMenuScript::onClick_ButtonHowTo);
+  pictureButton(pCanvas, "ButtonEnding", "ButtonEnding", 282.0f, 440.0f, 128.0f, 128.0f,
+                pController, &SceneMenuScript::onClick_ButtonEnding)
+      .gameObject()
+      .setActive(false);
+
+  GameObject& options =
+      pictureButton(pCanvas, "ButtonOptions", "ButtonPill", 120.0f, 590.0f, 240.0f, 76.0f,
+                    pController, &SceneMenuScript::onClick_ButtonOptions)
+          .gameObject();
+  GameObject& caption = world.createObject("Text", &options);
+  caption.transform().setSize({240.0f, 76.0f});
+  caption.setTag("Language");
+  Layout::label(caption, "Options", kOptionsFontSize, Layout::kWhite);
+
+  GameObject& sound =
+      pictureButton(pCanvas, "ButtonSound", "ButtonSoundOn", 16.0f, kCornerY, kCornerSize,
+                    kCornerSize, pController, &SceneMenuScript::onClick_ButtonSound)
+          .gameObject();
+  auto& toggle = sound.addComponent<UUtility::UImageToggleScript>();
+  toggle.PSpriteOn = world.resources().loadSprite("gfx/ui/ButtonSoundOn");
+  toggle.PSpriteOff = world.resources().loadSprite("gfx/ui/ButtonSoundOff");
+
+  pictureButton(pCanvas, "ButtonCloseApp", "ButtonClose", Layout::kWidth - 16.0f - kCornerSize,
+                kCornerY, kCornerSize, kCornerSize, pController,
+                &SceneMenuScript::onClick_ButtonCloseApp);
+}
+
+}  // namespace
+
+void buildSceneMenu(engine::World& pWorld) {
+  buildAudio(pWorld);
+  GameObject& canvas = Layout::rootCanvas(pWorld);
+  Layout::backdrop(canvas, "ImageBackground", "gfx/ui/BackMenu");
+  placed(canvas, "ImageTitle", 0.0f, 40.0f, Layout::kWidth, 160.0f)
+      .addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/Title"))
+      .setRaycastTarget(false);
+  Layout::label(placed(canvas, "TextVersion", 176.0f, 770.0f, 128.0f, 24.0f), "", kVersionFontSize);
+
+  // The controller wakes after the canvas, so the toast panel is ready for its first toast.
+  GameObject& controllerObject = pWorld.createObject(SceneMenuScript::kObjectName);
+  auto& controller = controllerObject.addComponent<SceneMenuScript>();
+  buildButtons(canvas, controller);
+  pWorld.instantiate(UUtility::UPanelTemplates::kPanelToast, &canvas);
+}
+
+}  // namespace Assets::Scripts::AView
