@@ -149,8 +149,8 @@ TEST(SceneGameScript, MissingPictureShowsAPlaceholderAndStaysUsable) {
   EXPECT_EQ(game.text("/Canvas/TextCurrentAndTotal"), "1/10");
   game.tap("/Canvas/ButtonReturn");
   game.frames(1);
-  EXPECT_EQ(game.world().activeSceneName(), SceneGameScript::kSceneName)
-      << "the detail scene is not registered here: the load is refused, nothing breaks";
+  EXPECT_EQ(game.world().activeSceneName(), SceneGameScript::kReturnSceneName)
+      << "the return button still works";
 }
 
 }  // namespace

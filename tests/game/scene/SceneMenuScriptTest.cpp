@@ -22,12 +22,6 @@ constexpr const char* kToast = "/Canvas/PanelToast/GroupBack/TextToast";
 constexpr const char* kElephant = "sound/Elephant.ogg";
 constexpr const char* kClick = "sound/Click.ogg";
 
-std::string toastText(GameWorld& pGame) {
-  engine::GameObject* toast = pGame.world().findIncludingInactive("TextToast");
-  const auto* text = toast ? toast->getComponent<engine::ui::Text>() : nullptr;
-  return text ? text->text() : "";
-}
-
 bool soundButtonShowsOn(GameWorld& pGame) {
   auto* toggle = pGame.object("/Canvas/ButtonSound")->getComponent<UUtility::UImageToggleScript>();
   const auto* image = pGame.object("/Canvas/ButtonSound")->getComponent<engine::ui::Image>();
@@ -44,7 +38,7 @@ TEST(SceneMenu, FirstStartWritesDefaultsInstallsTheCatalogueAndShowsTheVersion) 
   EXPECT_EQ(game_test::fs::file_size(game.installed()),
             game_test::fs::file_size(game_test::gameCatalogue()));
   EXPECT_EQ(game.text("/Canvas/TextVersion"), "v1.4.1");
-  EXPECT_EQ(toastText(game), "");
+  EXPECT_EQ(game.toastText(), "");
   EXPECT_EQ(game.object("/Canvas/ButtonEnding"), nullptr) << "hidden until all is clear";
   EXPECT_EQ(game.world().screen().vSyncCount(), 0);
   EXPECT_EQ(game.world().screen().targetFrameRate(), 30);
@@ -66,7 +60,7 @@ TEST(SceneMenu, SaysWhenTheCatalogueIsMissingOrEmptyAndStaysUsable) {
     GameWorld game(c.mPackaged);
     if (c.mIsEmptyCopyThere) game.writeInstalled("");
     game.load("SceneMenu");
-    EXPECT_EQ(toastText(game), c.mToast);
+    EXPECT_EQ(game.toastText(), c.mToast);
     game.tap("/Canvas/ButtonPlay");
     EXPECT_TRUE(game.onScene("SceneMapObject")) << c.mToast;
   }
@@ -115,7 +109,7 @@ TEST(SceneMenu, DiagnosticCountsThePuzzlesOnAConnectionOfItsOwn) {
   game.load("SceneMenu");
   game.tap("/Canvas/ButtonOptions");
   EXPECT_EQ(game.text("/Canvas/ButtonOptions/Text"), "count = 60");
-  EXPECT_EQ(toastText(game), "");
+  EXPECT_EQ(game.toastText(), "");
   // The connection is closed after the count: the file can be replaced and counted anew.
   game_test::fs::remove(game.installed());
   game_test::fs::copy_file(game_test::fixtureCatalogue(), game.installed());
@@ -131,8 +125,8 @@ TEST(SceneMenu, DiagnosticReportsAMissingOrCorruptCatalogue) {
     engine::LogCapture log;
     game.tap("/Canvas/ButtonOptions");
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "DB Is not Exist!!!"));
-    EXPECT_NE(toastText(game), SceneMenuScript::kDbNotExist) << "the SQLite error is toasted";
-    EXPECT_FALSE(toastText(game).empty());
+    EXPECT_NE(game.toastText(), SceneMenuScript::kDbNotExist) << "the SQLite error is toasted";
+    EXPECT_FALSE(game.toastText().empty());
     EXPECT_EQ(game.text("/Canvas/ButtonOptions/Text"), "count = 0");
     EXPECT_TRUE(game_test::fs::exists(game.dataFolder() / "Log"));
   }
@@ -140,9 +134,9 @@ TEST(SceneMenu, DiagnosticReportsAMissingOrCorruptCatalogue) {
     GameWorld game;
     game.writeInstalled("this is not a database, just words");
     game.load("SceneMenu");
-    EXPECT_EQ(toastText(game), "") << "a copy of one byte or more is kept";
+    EXPECT_EQ(game.toastText(), "") << "a copy of one byte or more is kept";
     game.tap("/Canvas/ButtonOptions");
-    EXPECT_FALSE(toastText(game).empty());
+    EXPECT_FALSE(game.toastText().empty());
     EXPECT_EQ(game.text("/Canvas/ButtonOptions/Text"), "count = 0");
   }
 }

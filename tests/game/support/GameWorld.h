@@ -1,7 +1,8 @@
 // Test helper: the game's scenes in a headless world over a data folder of the test's own,
 // driven only by taps and drags in design pixels. The packaged catalogue is chosen per test
 // (the game's own, the small fixture, none), and the world can be closed and opened again
-// on the same folder to see what a later start of the game finds.
+// on the same folder to see what a later start of the game finds. The catalogue connection
+// lives for the process, so each test wants a process of its own, as CTest runs them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -116,6 +117,12 @@ class GameWorld {
     engine::GameObject* found = mWorld->find(pPath);
     const auto* label = found ? found->getComponent<engine::ui::Text>() : nullptr;
     return label ? label->text() : "<no text at " + pPath + ">";
+  }
+  // What the scene's toast panel says (or last said).
+  std::string toastText() const {
+    engine::GameObject* toast = mWorld->findIncludingInactive("TextToast");
+    const auto* label = toast ? toast->getComponent<engine::ui::Text>() : nullptr;
+    return label ? label->text() : "";
   }
   // The name of the top-level controller object of the scene on screen.
   bool onScene(const std::string& pControllerObject) const {
