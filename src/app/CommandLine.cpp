@@ -32,12 +32,12 @@ namespace {
 
 enum class Takes { Nothing, Value };
 
-struct Spec {
+struct OptionForm {
   const char* name;
   Takes takes;
 };
 
-constexpr Spec kOptions[] = {
+constexpr OptionForm kOptions[] = {
     {"--help", Takes::Nothing},   {"--version", Takes::Nothing},  {"--headless", Takes::Nothing},
     {"--data-dir", Takes::Value}, {"--assets-dir", Takes::Value}, {"--seed", Takes::Value},
     {"--scene", Takes::Value},    {"--script", Takes::Value},     {"--dev", Takes::Nothing},
@@ -87,16 +87,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     const std::size_t eq = arg.find('=');
     const std::string name = arg.substr(0, eq);
-    const Spec* spec = nullptr;
-    for (const Spec& s : kOptions) {
-      if (name == s.name) spec = &s;
+    const OptionForm* form = nullptr;
+    for (const OptionForm& s : kOptions) {
+      if (name == s.name) form = &s;
     }
-    if (!spec) {
+    if (!form) {
       out.error = "unknown option '" + arg + "'";
       return out;
     }
     std::string value;
-    if (spec->takes == Takes::Value) {
+    if (form->takes == Takes::Value) {
       if (eq != std::string::npos) {
         value = arg.substr(eq + 1);
       } else if (i + 1 < args.size()) {

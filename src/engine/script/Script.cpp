@@ -51,7 +51,7 @@ std::optional<int> whole(std::string_view s) {
   return v;
 }
 
-struct StepSpec {
+struct StepForm {
   std::string_view name;
   StepKind kind;
   int minArgs;
@@ -59,7 +59,7 @@ struct StepSpec {
   std::string_view usage;
 };
 
-constexpr StepSpec kSteps[] = {
+constexpr StepForm kSteps[] = {
     {"wait", StepKind::Wait, 1, 1, "wait SECONDS"},
     {"frames", StepKind::Frames, 1, 1, "frames N"},
     {"press", StepKind::Press, 2, 2, "press X Y"},
@@ -83,21 +83,21 @@ class LineParser {
   std::optional<ScriptStep> parse(std::string_view line, std::string& error) {
     const std::vector<Word> words = split(line);
     const std::string_view name = words[0].text;
-    const StepSpec* spec = nullptr;
-    for (const StepSpec& s : kSteps) {
-      if (s.name == name) spec = &s;
+    const StepForm* form = nullptr;
+    for (const StepForm& s : kSteps) {
+      if (s.name == name) form = &s;
     }
-    if (!spec) return fail(error, "unknown step '" + std::string(name) + "'");
+    if (!form) return fail(error, "unknown step '" + std::string(name) + "'");
     ScriptStep step;
-    step.kind = spec->kind;
+    step.kind = form->kind;
     step.line = mLine;
     const int args = static_cast<int>(words.size()) - 1;
-    if (spec->maxArgs < 0) {
+    if (form->maxArgs < 0) {
       step.text = std::string(trim(line.substr(words[0].end)));
-      if (static_cast<int>(!step.text.empty()) < spec->minArgs) return usage(error, *spec);
+      if (static_cast<int>(!step.text.empty()) < form->minArgs) return usage(error, *form);
       return step;
     }
-    if (args < spec->minArgs || args > spec->maxArgs) return usage(error, *spec);
+    if (args < form->minArgs || args > form->maxArgs) return usage(error, *form);
     switch (step.kind) {
       case StepKind::Wait: {
         const auto s = number(words[1].text);
@@ -153,8 +153,8 @@ class LineParser {
     error = "line " + std::to_string(mLine) + ": " + what;
     return std::nullopt;
   }
-  std::optional<ScriptStep> usage(std::string& error, const StepSpec& spec) {
-    return fail(error, "expected '" + std::string(spec.usage) + "'");
+  std::optional<ScriptStep> usage(std::string& error, const StepForm& form) {
+    return fail(error, "expected '" + std::string(form.usage) + "'");
   }
   std::string layoutText() const {
     return std::to_string(static_cast<int>(mWidth)) + " x " +
