@@ -10,6 +10,7 @@
 #include "engine/script/SceneProbe.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/world/World.h"
 
@@ -22,8 +23,77 @@ using engine::GameObject;
 constexpr float kRingThickness = 4.0f;  // design pixels
 constexpr float kRingPad = 3.0f;
 constexpr engine::Color kRingColor{1.0f, 0.78f, 0.1f, 1.0f};
+constexpr engine::Color kPickColor{0.2f, 0.85f, 0.3f, 1.0f};
+constexpr int kDragSteps = 6;
+
+bool isDraggable(const GameObject& o) {
+  for (std::size_t i = 0; i < o.componentCount(); ++i) {
+    const engine::Component* c = o.componentAt(i);
+    const auto* handler = dynamic_cast<const engine::PointerHandler*>(c);
+    if (c->enabled() && handler && handler->handlesPointer(engine::PointerEventType::BeginDrag))
+      return true;
+  }
+  return false;
+}
+
+// Four bars just outside the target's rectangle, as its children so they follow it and draw
+// over it; they take no pointer events. Moves the ring in `ring` there, or makes it.
+void placeRing(engine::World& world, engine::Handle<GameObject>& ring, GameObject* target,
+               const char* name, engine::Color color) {
+  if (!target) {
+    if (ring) world.destroy(*ring);
+    ring = engine::Handle<GameObject>();
+    return;
+  }
+  if (!ring) {
+    GameObject& made = target->addChild(name);
+    for (int i = 0; i < 4; ++i) {
+      auto& bar = made.addChild("Bar").addComponent<engine::ui::Image>();
+      bar.setColor(color);
+      bar.setRaycastTarget(false);
+    }
+    ring = engine::Handle<GameObject>(&made);
+  } else if (ring->parent() != target) {
+    ring->setParent(target, false);
+  }
+  const engine::RectF r = target->transform().localRect();
+  const engine::Vec2 scale = target->transform().lossyScale();
+  const float sx = std::max(std::abs(scale.x), 0.01f), sy = std::max(std::abs(scale.y), 0.01f);
+  const float tx = kRingThickness / sx, ty = kRingThickness / sy;
+  const float px = kRingPad / sx, py = kRingPad / sy;
+  const float left = r.x - px - tx, right = r.x + r.w + px + tx;
+  const float bottom = r.y - py - ty, top = r.y + r.h + py + ty;
+  ring->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+  ring->transform().setSize({0.0f, 0.0f});
+  struct Bar {
+    float x, y, w, h;
+  };
+  const Bar bars[4] = {{left, top - ty, right - left, ty},
+                       {left, bottom, right - left, ty},
+                       {left, bottom, tx, top - bottom},
+                       {right - tx, bottom, tx, top - bottom}};
+  for (int i = 0; i < 4; ++i) {
+    engine::Transform& t = ring->child(static_cast<std::size_t>(i))->transform();
+    t.setPivot({0.0f, 0.0f});
+    t.setLocalPosition({bars[i].x, bars[i].y, 0.0f});
+    t.setSize({bars[i].w, bars[i].h});
+  }
+}
+
+// An object with pictures or texts of its own shows when one of them is on and not clear.
+bool isShown(const GameObject& o) {
+  bool hasGraphic = false;
+  for (std::size_t i = 0; i < o.componentCount(); ++i) {
+    const auto* g = dynamic_cast<const engine::ui::Graphic*>(o.componentAt(i));
+    if (!g) continue;
+    hasGraphic = true;
+    if (g->enabled() && g->color().a > 0.0f) return true;
+  }
+  return !hasGraphic;
+}
 
 bool takesPresses(const GameObject& o) {
+  if (!isShown(o)) return false;
   for (std::size_t i = 0; i < o.componentCount(); ++i) {
     const engine::Component* c = o.componentAt(i);
     if (!c->enabled()) continue;
@@ -33,14 +103,17 @@ bool takesPresses(const GameObject& o) {
     }
     const auto* handler = dynamic_cast<const engine::PointerHandler*>(c);
     if (handler && (handler->handlesPointer(engine::PointerEventType::Click) ||
-                    handler->handlesPointer(engine::PointerEventType::Down)))
+                    handler->handlesPointer(engine::PointerEventType::Down) ||
+                    handler->handlesPointer(engine::PointerEventType::BeginDrag)))
       return true;
   }
   return false;
 }
 
 void collect(GameObject& o, std::vector<GameObject*>& out) {
-  if (!o.activeInHierarchy() || o.name() == UFocusNavigator::kRingName) return;
+  if (!o.activeInHierarchy() || o.name() == UFocusNavigator::kRingName ||
+      o.name() == UFocusNavigator::kPickRingName)
+    return;
   if (takesPresses(o)) {
     const engine::RectF r = engine::designRect(o);
     if (r.w > 0.0f && r.h > 0.0f) out.push_back(&o);
@@ -85,7 +158,7 @@ std::vector<GameObject*> UFocusNavigator::focusables() const {
 
 void UFocusNavigator::setFocused(GameObject* pObject) {
   mFocused = engine::Handle<GameObject>(pObject);
-  placeRing();
+  placeRing(world(), mRing, pObject, kRingName, kRingColor);
 }
 
 void UFocusNavigator::next() {
@@ -119,8 +192,20 @@ void UFocusNavigator::move(int dx, int dy) {
 }
 
 void UFocusNavigator::press() {
-  if (!focused() || !focused()->activeInHierarchy()) return;
-  const engine::Vec2 c = centreOf(*focused());
+  GameObject* target = focused();
+  if (!target || !target->activeInHierarchy()) return;
+  if (isDraggable(*target)) {
+    if (!picked()) {
+      mPicked = engine::Handle<GameObject>(target);
+      placeRing(world(), mPickRing, target, kPickRingName, kPickColor);
+    } else if (picked() == target) {
+      cancelPick();
+    } else {
+      dragPickedTo(*target);
+    }
+    return;
+  }
+  const engine::Vec2 c = centreOf(*target);
   engine::InputEvent e;
   e.x = c.x;
   e.y = c.y;
@@ -128,6 +213,34 @@ void UFocusNavigator::press() {
   world().pushInput(e);
   e.kind = engine::InputKind::PointerUp;
   world().pushInput(e);
+}
+
+void UFocusNavigator::cancelPick() {
+  mPicked = engine::Handle<GameObject>();
+  placeRing(world(), mPickRing, nullptr, kPickRingName, kPickColor);
+}
+
+// Press on the picked object, move in steps to the target's centre, release there: what a
+// player's drag sends. The focus follows the picked object to its new place.
+void UFocusNavigator::dragPickedTo(GameObject& pTarget) {
+  GameObject* from = picked();
+  const engine::Vec2 a = centreOf(*from), b = centreOf(pTarget);
+  engine::InputEvent e;
+  e.kind = engine::InputKind::PointerDown;
+  e.x = a.x;
+  e.y = a.y;
+  world().pushInput(e);
+  e.kind = engine::InputKind::PointerMove;
+  for (int i = 1; i <= kDragSteps; ++i) {
+    const float t = static_cast<float>(i) / kDragSteps;
+    e.x = a.x + (b.x - a.x) * t;
+    e.y = a.y + (b.y - a.y) * t;
+    world().pushInput(e);
+  }
+  e.kind = engine::InputKind::PointerUp;
+  world().pushInput(e);
+  cancelPick();
+  setFocused(from);
 }
 
 void UFocusNavigator::onKeyDown(const std::string& key) {
@@ -144,6 +257,7 @@ void UFocusNavigator::onKeyDown(const std::string& key) {
   } else if (key == "Return" || key == "Space" || key == "Keypad Enter") {
     press();
   } else if (key == "Escape") {
+    if (picked()) return cancelPick();
     for (GameObject* o : focusables()) {
       if (o->name() == kBackName) {
         setFocused(o);
@@ -158,51 +272,7 @@ void UFocusNavigator::onGUI() {
   // The focused control may have gone with its scene, or been hidden.
   if (mFocused && !mFocused->activeInHierarchy()) setFocused(nullptr);
   if (!mFocused && mRing) setFocused(nullptr);
-}
-
-// Four bars just outside the focused object's rectangle, as its children so they follow it
-// and draw over it; they take no pointer events.
-void UFocusNavigator::placeRing() {
-  GameObject* target = focused();
-  if (!target) {
-    if (mRing) world().destroy(*mRing);
-    mRing = engine::Handle<GameObject>();
-    return;
-  }
-  if (!mRing) {
-    GameObject& ring = target->addChild(kRingName);
-    for (int i = 0; i < 4; ++i) {
-      auto& bar = ring.addChild("Bar").addComponent<engine::ui::Image>();
-      bar.setColor(kRingColor);
-      bar.setRaycastTarget(false);
-    }
-    mRing = engine::Handle<GameObject>(&ring);
-  } else if (mRing->parent() != target) {
-    mRing->setParent(target, false);
-  }
-  const engine::RectF r = target->transform().localRect();
-  const engine::Vec2 scale = target->transform().lossyScale();
-  const float tx = kRingThickness / std::max(std::abs(scale.x), 0.01f);
-  const float ty = kRingThickness / std::max(std::abs(scale.y), 0.01f);
-  const float px = kRingPad / std::max(std::abs(scale.x), 0.01f);
-  const float py = kRingPad / std::max(std::abs(scale.y), 0.01f);
-  const float left = r.x - px - tx, right = r.x + r.w + px + tx;
-  const float bottom = r.y - py - ty, top = r.y + r.h + py + ty;
-  mRing->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-  mRing->transform().setSize({0.0f, 0.0f});
-  struct Bar {
-    float x, y, w, h;
-  };
-  const Bar bars[4] = {{left, top - ty, right - left, ty},
-                       {left, bottom, right - left, ty},
-                       {left, bottom, tx, top - bottom},
-                       {right - tx, bottom, tx, top - bottom}};
-  for (int i = 0; i < 4; ++i) {
-    engine::Transform& t = mRing->child(static_cast<std::size_t>(i))->transform();
-    t.setPivot({0.0f, 0.0f});
-    t.setLocalPosition({bars[i].x, bars[i].y, 0.0f});
-    t.setSize({bars[i].w, bars[i].h});
-  }
+  if (mPickRing && (!mPicked || !mPicked->activeInHierarchy())) cancelPick();
 }
 
 }  // namespace Assets::Scripts::UUtility

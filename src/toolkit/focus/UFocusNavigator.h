@@ -1,7 +1,9 @@
 // Keyboard play for every scene: a visible ring marks the focused control (a button, a
 // thumbnail or any object that takes presses); Tab and the arrow keys move it, Enter or Space
-// press it as a click on its centre would, Escape presses the scene's "ButtonReturn". Lives on
-// one object kept through scene changes (a later copy removes its own object).
+// press it as a click on its centre would, Escape presses the scene's "ButtonReturn". A
+// draggable object (a puzzle piece) is picked by Enter instead; a second Enter on another one
+// drags the picked one there through the pointer path, so a drop does what a mouse drag does;
+// Escape cancels a pick. Lives on one object kept through scene changes.
 #pragma once
 
 #include <string>
@@ -19,21 +21,26 @@ namespace Assets::Scripts::UUtility {
 class UFocusNavigator : public engine::Behaviour {
  public:
   static constexpr const char* kRingName = "FocusRing";
+  static constexpr const char* kPickRingName = "PickRing";
   static constexpr const char* kBackName = "ButtonReturn";
 
   static UFocusNavigator* getInstance() { return mInstance.get(); }
 
   // What can take the focus now: active objects below active canvases with an enabled
-  // interactable button, or another enabled component that takes presses or clicks, in
+  // interactable button, or another enabled component that takes presses, clicks or drags,
+  // and with a picture or text of its own showing (when it has any), in
   // reading order (top to bottom, then left to right).
   std::vector<engine::GameObject*> focusables() const;
   engine::GameObject* focused() const { return mFocused.get(); }
+  engine::GameObject* picked() const { return mPicked.get(); }
   void setFocused(engine::GameObject* pObject);
   // Towards dx, dy (-1, 0 or 1; y down): the nearest focusable that direction, else none.
   void move(int pDx, int pDy);
   void next();
-  // A press and release at the focused object's centre, handled in the next frame.
+  // A press and release at the focused object's centre, handled in the next frame; for a
+  // draggable object a pick, or the drag of the picked one onto it.
   void press();
+  void cancelPick();
 
  protected:
   void awake() override;
@@ -42,11 +49,13 @@ class UFocusNavigator : public engine::Behaviour {
   void onGUI() override;
 
  private:
-  void placeRing();
+  void dragPickedTo(engine::GameObject& pTarget);
 
   static inline engine::Handle<UFocusNavigator> mInstance;
   engine::Handle<engine::GameObject> mFocused;
+  engine::Handle<engine::GameObject> mPicked;
   engine::Handle<engine::GameObject> mRing;
+  engine::Handle<engine::GameObject> mPickRing;
 };
 
 }  // namespace Assets::Scripts::UUtility

@@ -1,12 +1,14 @@
 // Keyboard play over a grid of buttons: Tab and the arrows move the focus in reading order
 // and by direction, the ring follows the focused button, Enter and Space click it through
-// the pointer path, Escape presses "ButtonReturn", and hidden or disabled controls are passed.
+// the pointer path, Escape presses "ButtonReturn", and hidden or disabled controls are passed;
+// draggable pieces are picked, dragged onto the next one chosen, or let go with Escape.
 #include "toolkit/focus/UFocusNavigator.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/script/SceneProbe.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "toolkit/support/UiFixture.h"
 
@@ -93,10 +95,43 @@ TEST_F(FocusTest, EnterSpaceAndEscapePressThroughThePointerPath) {
   EXPECT_EQ(clicks, "TopLeft TopRight ButtonReturn ");
 }
 
+TEST_F(FocusTest, APickedPieceIsDraggedOntoTheChosenOneOrLetGo) {
+  // two draggable pieces above the grid, each reporting where a drag ended
+  std::string drops;
+  for (const auto& [name, x] : {std::pair{"PieceA", -100.0f}, std::pair{"PieceB", 100.0f}}) {
+    GameObject& o = ui.add(name, &ui.canvas());
+    o.transform().setLocalPosition({x, 300.0f, 0.0f});
+    o.transform().setSize({80.0f, 80.0f});
+    o.addComponent<engine::ui::Image>();
+    auto& trigger = o.addComponent<engine::ui::EventTrigger>();
+    trigger.on(engine::PointerEventType::BeginDrag).add([](engine::PointerEventData&) {});
+    trigger.on(engine::PointerEventType::EndDrag).add([&drops, name](engine::PointerEventData& d) {
+      drops += std::string(name) + "@" + std::to_string(static_cast<int>(d.position.x)) + " ";
+    });
+  }
+  key("Tab");
+  ASSERT_EQ(focusedName(), "PieceA");
+  key("Return");
+  EXPECT_EQ(UFocusNavigator::getInstance()->picked(), ui.world.find("PieceA"));
+  EXPECT_NE(ui.world.find("PieceA/PickRing"), nullptr);
+  key("Escape");
+  EXPECT_EQ(UFocusNavigator::getInstance()->picked(), nullptr);
+  EXPECT_EQ(ui.world.find("PieceA/PickRing"), nullptr);
+  EXPECT_EQ(clicks, "") << "Escape let go of the pick instead of going back";
+
+  key("Return");
+  key("Right");
+  key("Return");
+  EXPECT_EQ(drops, "PieceA@340 ") << "dragged from A, released over B's centre";
+  EXPECT_EQ(focusedName(), "PieceA") << "the focus follows the moved piece";
+  EXPECT_EQ(UFocusNavigator::getInstance()->picked(), nullptr);
+  EXPECT_EQ(clicks, "");
+}
+
 TEST_F(FocusTest, HiddenAndDisabledControlsAreSkipped) {
   ui.world.find("TopRight")->getComponent<engine::ui::Button>()->setInteractable(false);
   ui.world.find("BottomLeft")->setActive(false);
-  key("Tab");
+  ui.world.find("TopLeft")->getComponent<engine::ui::Image>()->setEnabled(false);  // not shown
   key("Tab");
   EXPECT_EQ(focusedName(), "BottomRight");
   // the focused control disappears: the ring goes with the focus
