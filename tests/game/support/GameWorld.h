@@ -58,6 +58,11 @@ class GameWorld {
     fs::create_directories(dataFolder());
     std::ofstream(installed(), std::ios::binary | std::ios::trunc) << pContent;
   }
+  // Puts pContent in a file of the data folder while no world is open on it.
+  void writeAt(const std::string& pName, const std::string& pContent) {
+    mWorld.reset();
+    std::ofstream(dataFolder() / pName, std::ios::binary | std::ios::trunc) << pContent;
+  }
   // How often the packaged sound "sound/NAME.ogg" was started.
   int plays(const std::string& pSound) {
     return mAudio.playCount((fs::path(ANIMAL_SWAP_SOURCE_DIR) / "assets" / pSound).string());
