@@ -3,6 +3,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/world/World.h"
+#include "game/singleton/SceneSingleton.h"
 #include "toolkit/log/ULog.h"
 #include "toolkit/lookup/UCoroutineUtil.h"
 
@@ -11,12 +12,7 @@ namespace Assets::Scripts::AView {
 using UUtility::ULog;
 
 void S_AdmobScript::awake() {
-  if (mInstance && mInstance.get() != this) {
-    world().destroy(gameObject());
-    return;
-  }
-  mInstance = this;
-  world().dontDestroyOnLoad(gameObject());
+  claimSceneSingleton(mInstance, *this);
 }
 
 void S_AdmobScript::onEnable() {
@@ -38,7 +34,7 @@ void S_AdmobScript::start() {
 }
 
 void S_AdmobScript::onDestroy() {
-  if (mInstance.get() == this) mInstance = nullptr;
+  releaseSceneSingleton(mInstance, *this);
 }
 
 std::string S_AdmobScript::chooseBannerUnit() const {

@@ -2,21 +2,17 @@
 #include "game/audio/S_SoundScript.h"
 
 #include "engine/world/World.h"
+#include "game/singleton/SceneSingleton.h"
 
 namespace Assets::Scripts::AView {
 
 void S_SoundScript::awake() {
   mAudioSource = getComponent<engine::AudioSource>();
-  if (mInstance && mInstance.get() != this) {
-    world().destroy(gameObject());
-    return;
-  }
-  mInstance = this;
-  world().dontDestroyOnLoad(gameObject());
+  claimSceneSingleton(mInstance, *this);
 }
 
 void S_SoundScript::onDestroy() {
-  if (mInstance.get() == this) mInstance = nullptr;
+  releaseSceneSingleton(mInstance, *this);
 }
 
 void S_SoundScript::playSound(Enum::EnumSound pEnumSound) {
