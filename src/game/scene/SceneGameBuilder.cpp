@@ -7,10 +7,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
@@ -19,6 +16,7 @@
 #include "game/const/ConstV.h"
 #include "game/panel/PanelViewHintScript.h"
 #include "game/scene/SceneGameScript.h"
+#include "game/scene/SceneLayout.h"
 #include "game/view/ViewPieceScript.h"
 #include "toolkit/anim/UImageRepeatAnimateScript.h"
 #include "toolkit/panel/UPanelTemplates.h"
@@ -30,8 +28,11 @@ namespace {
 using engine::GameObject;
 using engine::PointerEventType;
 
-constexpr float kWidth = Const::ConstV::Width;
-constexpr float kHeight = Const::ConstV::Height;
+using Layout::kHeight;
+using Layout::kWidth;
+using Layout::label;
+using Layout::placed;
+
 // The board: the 480 x 640 picture between the two button rows.
 constexpr float kBoardTop = 80.0f;
 constexpr float kBoardWidth = Const::ConstV::PuzzleImageWidth;
@@ -46,39 +47,15 @@ constexpr int kCounterFontSize = 34;
 constexpr int kHintCountFontSize = 22;
 constexpr int kDevFontSize = 16;
 constexpr float kNextFrameSeconds = 0.15f;
-constexpr engine::Color kInk{0.16f, 0.20f, 0.36f, 1.0f};
 constexpr engine::Color kHintCountBack{0.93f, 0.33f, 0.24f, 1.0f};
 constexpr engine::Color kOverlayShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kDevButton{0.35f, 0.35f, 0.35f, 0.85f};
 
-// An object under `parent` at a design rectangle of the full layout (parents are placed
-// so that their local origin is the layout's centre, or the rectangle is relative to the
-// parent's own full-layout frame).
-GameObject& placed(GameObject& parent, const std::string& name, float x, float y, float w,
-                   float h) {
-  GameObject& made = parent.world().createObject(name, &parent);
-  made.transform().setSize({w, h});
-  made.transform().setLocalPosition(
-      {x + w / 2.0f - kWidth / 2.0f, kHeight / 2.0f - (y + h / 2.0f), 0.0f});
-  return made;
-}
-
-engine::ui::Text& label(GameObject& object, std::string text, int size, engine::Color color) {
-  auto& made = object.addComponent<engine::ui::Text>(std::move(text), size);
-  made.setAlignment(engine::TextAlign::MiddleCenter);
-  made.setColor(color);
-  return made;
-}
-
 engine::ui::Button& roundButton(GameObject& canvas, const std::string& name,
                                 const std::string& picture, float x, float y,
                                 SceneGameScript& controller, void (SceneGameScript::*handler)()) {
-  GameObject& button = placed(canvas, name, x, y, kButtonSize, kButtonSize);
-  button.addComponent<engine::ui::Image>(
-      canvas.world().resources().loadSprite("gfx/ui/" + picture));
-  auto& clicks = button.addComponent<engine::ui::Button>();
-  clicks.onClick().add(&controller, handler);
-  return clicks;
+  return Layout::pictureButton(canvas, name, picture, x, y, kButtonSize, kButtonSize, controller,
+                               handler);
 }
 
 void buildBoard(GameObject& canvas) {
@@ -110,7 +87,7 @@ void buildButtons(GameObject& canvas, SceneGameScript& controller,
   roundButton(canvas, "ButtonReturn", "ButtonBack", kRowMargin, kTopRowY, controller,
               &SceneGameScript::onClick_ButtonReturn);
   label(placed(canvas, "TextCurrentAndTotal", 140.0f, kTopRowY, 200.0f, kButtonSize), "",
-        kCounterFontSize, kInk);
+        kCounterFontSize);
   roundButton(canvas, "ButtonIntroduction", "ButtonIntroduction", kWidth - kRowMargin - kButtonSize,
               kTopRowY, controller, &SceneGameScript::onClick_ButtonIntroduction);
 
@@ -181,15 +158,8 @@ void buildSceneGame(engine::World& pWorld, const GameSceneOptions& pOptions) {
   auto& controller = controllerObject.addComponent<SceneGameScript>();
   pWorld.createObject("S_Admob").addComponent<S_AdmobScript>();
 
-  GameObject& canvas = pWorld.createObject("Canvas");
-  canvas.addComponent<engine::ui::Canvas>();
-  auto& scaler = canvas.addComponent<engine::ui::CanvasScaler>();
-  scaler.setReferenceResolution({kWidth, kHeight});
-  scaler.setMatchWidthOrHeight(0.5f);
-  canvas.addComponent<engine::ui::GraphicRaycaster>();
-  placed(canvas, "ImageBackground", 0.0f, 0.0f, kWidth, kHeight)
-      .addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/BackGame"))
-      .setRaycastTarget(false);
+  GameObject& canvas = Layout::rootCanvas(pWorld);
+  Layout::backdrop(canvas, "ImageBackground", "gfx/ui/BackGame");
 
   buildBoard(canvas);
   buildButtons(canvas, controller, pOptions);
