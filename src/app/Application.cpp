@@ -21,6 +21,7 @@
 #include "toolkit/focus/UFocusNavigator.h"
 #include "toolkit/localization/S_LanguageScript.h"
 #include "toolkit/localization/ULanguageChoice.h"
+#include "toolkit/localization/USceneTextTranslator.h"
 
 namespace app {
 
@@ -146,12 +147,14 @@ int runApplication(const Options& options) {
   config.audio = &backend->audio();
   engine::World world(config);
   if (window) world.screen().setDpi(window->displayDpi(world.screen().dpi()));
-  // The translator lives through every scene, with the player's language loaded.
+  // The translator lives through every scene, with the player's language loaded, and
+  // translates each scene's marked texts.
   using Assets::Scripts::UUtility::S_LanguageScript;
   using Assets::Scripts::UUtility::ULanguageChoice;
-  world.createObject("LanguageTranslator")
-      .addComponent<S_LanguageScript>()
-      .loadFromResources(options.language.value_or(ULanguageChoice::fromEnvironment(&std::getenv)));
+  engine::GameObject& translator = world.createObject("LanguageTranslator");
+  translator.addComponent<Assets::Scripts::UUtility::USceneTextTranslator>();
+  translator.addComponent<S_LanguageScript>().loadFromResources(
+      options.language.value_or(ULanguageChoice::fromEnvironment(&std::getenv)));
   // Keyboard play: a focus ring over the controls of whatever scene shows.
   world.createObject("FocusNavigator").addComponent<Assets::Scripts::UUtility::UFocusNavigator>();
   sandbox::registerSandbox(world.scenes());

@@ -1,6 +1,7 @@
 // Fetching the toast layout and the shared instant states.
 #include "toolkit/panel/PanelToastBase.h"
 
+#include "toolkit/localization/S_LanguageScript.h"
 #include "toolkit/lookup/UGetChildUtil.h"
 
 namespace Assets::Scripts::UUtility {
@@ -22,7 +23,9 @@ void PanelToastBase::showNow(std::int32_t pFontSize, const std::string& pStr) {
   if (mCanvasGroup) mCanvasGroup->setAlpha(1.0f);
   if (mTextToast) {
     mTextToast->setFontSize(pFontSize);
-    mTextToast->setText(pStr);
+    // in the player's language when a translator runs
+    const S_LanguageScript* translator = S_LanguageScript::getInstance();
+    mTextToast->setText(translator ? translator->getTransferLines(pStr) : pStr);
   }
 }
 
