@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/resources/Image.h"
 
@@ -19,6 +20,8 @@ class PackPicture {
   static constexpr int kThumbHeight = 128;
   // The 3:4 crop must be at least this large, or the puzzle would be a blur.
   static constexpr int kMinCropWidth = 240;
+  // Larger pictures are refused before decoding (about a gigabyte of pixels at this size).
+  static constexpr long long kMaxPixels = 16000LL * 16000LL;
 
   struct Prepared {
     engine::Image picture;  // kWidth x kHeight
@@ -29,6 +32,8 @@ class PackPicture {
   // The EXIF orientation (1 to 8) in a JPEG file's bytes; 1 when there is none or it is
   // malformed.
   static int exifOrientation(std::string_view pBytes);
+  // Width and height from a PNG's header or a JPEG's frame header; 0 x 0 when not found.
+  static std::pair<long long, long long> storedSize(std::string_view pBytes);
   // The picture as it should be seen for an EXIF orientation (anything but 2 to 8: as is).
   static engine::Image orient(const engine::Image& pImage, int pOrientation);
   // The centred 3:4 crop scaled to pWidth x pHeight, each output pixel the average of the

@@ -145,6 +145,10 @@ TEST(PackPicture, RefusesWhatIsNoUsablePicture) {
   damaged.resize(60);
   std::ofstream(dir.path() / "damaged.png", std::ios::binary) << damaged;
   writeImage(halves(200, 400), dir.path() / "small.png", false);
+  // a header that claims 100000 x 100000 pixels is refused before any decoding
+  std::string huge = readAll(dir.path() / "whole.png");
+  for (int i = 0; i < 2; ++i) huge.replace(16 + 4 * i, 4, std::string("\x00\x01\x86\xA0", 4));
+  std::ofstream(dir.path() / "huge.png", std::ios::binary) << huge;
   struct Case {
     const char* file;
     const char* says;
@@ -152,12 +156,18 @@ TEST(PackPicture, RefusesWhatIsNoUsablePicture) {
   const Case cases[] = {{"missing.jpg", "cannot be read"},
                         {"notes.jpg", "is not a JPEG or PNG picture"},
                         {"damaged.png", "is damaged"},
-                        {"small.png", "is too small (200 x 400)"}};
+                        {"small.png", "is too small (200 x 400)"},
+                        {"huge.png", "is too large (100000 x 100000)"}};
   for (const Case& c : cases) {
     const std::string error = PackPicture::prepare(dir.path() / c.file).error;
     EXPECT_NE(error.find(c.says), std::string::npos) << c.file << ": " << error;
   }
   EXPECT_EQ(PackPicture::prepare(dir.path() / "whole.png").error, "");
+  writeImage(halves(640, 480), dir.path() / "whole.jpg", true);
+  EXPECT_EQ(PackPicture::storedSize(readAll(dir.path() / "whole.jpg")),
+            std::make_pair(640LL, 480LL));
+  EXPECT_EQ(PackPicture::storedSize(readAll(dir.path() / "whole.png")),
+            std::make_pair(640LL, 480LL));
 }
 
 }  // namespace
