@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/script/SceneProbe.h"
@@ -168,6 +169,13 @@ void UFocusNavigator::next() {
   setFocused(it == all.end() || it + 1 == all.end() ? all.front() : *(it + 1));
 }
 
+void UFocusNavigator::previous() {
+  const std::vector<GameObject*> all = focusables();
+  if (all.empty()) return setFocused(nullptr);
+  const auto it = std::find(all.begin(), all.end(), focused());
+  setFocused(it == all.end() || it == all.begin() ? all.back() : *(it - 1));
+}
+
 void UFocusNavigator::move(int dx, int dy) {
   const std::vector<GameObject*> all = focusables();
   if (std::find(all.begin(), all.end(), focused()) == all.end()) {
@@ -245,7 +253,9 @@ void UFocusNavigator::dragPickedTo(GameObject& pTarget) {
 
 void UFocusNavigator::onKeyDown(const std::string& key) {
   if (key == "Tab") {
-    next();
+    const engine::Input& input = world().input();
+    const bool shift = input.getKey("Left Shift") || input.getKey("Right Shift");
+    shift ? previous() : next();
   } else if (key == "Left") {
     move(-1, 0);
   } else if (key == "Right") {

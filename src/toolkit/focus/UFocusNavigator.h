@@ -1,5 +1,5 @@
 // Keyboard play for every scene: a visible ring marks the focused control (a button, a
-// thumbnail or any object that takes presses); Tab and the arrow keys move it, Enter or Space
+// thumbnail or any object that takes presses); Tab (Shift+Tab backwards) and the arrow keys move it, Enter or Space
 // press it as a click on its centre would, Escape presses the scene's "ButtonReturn". A
 // draggable object (a puzzle piece) is picked by Enter instead; a second Enter on another one
 // drags the picked one there through the pointer path, so a drop does what a mouse drag does;
@@ -37,6 +37,7 @@ class UFocusNavigator : public engine::Behaviour {
   // Towards dx, dy (-1, 0 or 1; y down): the nearest focusable that direction, else none.
   void move(int pDx, int pDy);
   void next();
+  void previous();
   // A press and release at the focused object's centre, handled in the next frame; for a
   // draggable object a pick, or the drag of the picked one onto it.
   void press();

@@ -72,6 +72,19 @@ TEST_F(FocusTest, TabWalksInReadingOrderAndArrowsMoveByDirection) {
   EXPECT_EQ(clicks, "");
 }
 
+TEST_F(FocusTest, ShiftTabWalksBackwardsAndWrapsRound) {
+  key("Tab");
+  ASSERT_EQ(focusedName(), "TopLeft");
+  ui.world.pushInput({engine::InputKind::KeyDown, 0, 0, 0, "Left Shift"});
+  key("Tab");
+  EXPECT_EQ(focusedName(), "ButtonReturn") << "backwards from the first wraps to the last";
+  key("Tab");
+  EXPECT_EQ(focusedName(), "BottomRight");
+  ui.world.pushInput({engine::InputKind::KeyUp, 0, 0, 0, "Left Shift"});
+  key("Tab");
+  EXPECT_EQ(focusedName(), "ButtonReturn") << "without Shift, Tab goes forwards again";
+}
+
 TEST_F(FocusTest, TheRingSurroundsTheFocusedButton) {
   key("Right");
   GameObject* ring = ui.world.find("TopLeft/FocusRing");
