@@ -28,7 +28,8 @@ struct DataFolder {
   fs::path path;
 };
 
-inline std::unique_ptr<engine::World> makeWorld(const fs::path& pData, engine::AudioDevice& pAudio) {
+inline std::unique_ptr<engine::World> makeWorld(const fs::path& pData,
+                                                engine::AudioDevice& pAudio) {
   engine::WorldConfig config;
   config.dataFolder = pData;
   config.assetRoots = {kSourceAssets, kBuildAssets};

@@ -27,10 +27,14 @@ void BM_MapToDetailWithTenThumbnails(benchmark::State& state) {
     world->frame(1.0f / 30.0f);
     state.ResumeTiming();
     world->loadScene("SceneMapDetail");
-    world->frame(1.0f / 30.0f);  // built at the end of this frame
+    world->frame(1.0f / 30.0f);                            // built at the end of this frame
     benchmark::DoNotOptimize(world->frame(1.0f / 30.0f));  // started and drawn
     state.PauseTiming();
     thumbs = world->find("/Canvas/GroupImageThumb")->childCount();
+    if (thumbs != 10) {
+      state.SkipWithError("the detail scene shows no ten thumbnails: is the catalogue built?");
+      break;
+    }
     state.ResumeTiming();
   }
   state.SetLabel(std::to_string(thumbs) + " thumbnails");

@@ -61,9 +61,10 @@ void BM_MenuFirstInteractiveFrame(benchmark::State& state) {
     backend.reset();
     state.ResumeTiming();
   }
-  state.SetLabel("window, renderer, sound, world, menu built, started and presented (catalogue "
-                 "installed by the first run); driver " +
-                 driver);
+  state.SetLabel(
+      "window, renderer, sound, world, menu built, started and presented (catalogue "
+      "installed by the first run); driver " +
+      driver);
 }
 BENCHMARK(BM_MenuFirstInteractiveFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
