@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
+#include "toolkit/localization/S_LanguageScript.h"
 #include "toolkit/log/UTryCatch.h"
 #include "toolkit/lookup/UCanvasGetUtil.h"
 #include "toolkit/lookup/UCoroutineUtil.h"
@@ -20,6 +21,12 @@ namespace {
 
 engine::ui::Text* textEnd() {
   return UCanvasGetUtil::getComponentFrom_RootCanvas<engine::ui::Text>("TextEnd");
+}
+
+// The message in the player's language, line by line, when a translator is loaded.
+std::string shownWords(const std::string& pWords) {
+  const UUtility::S_LanguageScript* translator = UUtility::S_LanguageScript::getInstance();
+  return translator && translator->getIsLoad() ? translator->getTransferLines(pWords) : pWords;
 }
 
 }  // namespace
@@ -47,14 +54,14 @@ void SceneEndingScript::typeWord() {
   if (!text) return;
   text->setText("");
   mSequence = tweens.timeline();
-  mSequence->append(
-      engine::Tween::typeText(*text, mThankWords, kTypingSeconds).setEase(engine::Ease::Linear));
+  mSequence->append(engine::Tween::typeText(*text, shownWords(mThankWords), kTypingSeconds)
+                        .setEase(engine::Ease::Linear));
   mSequence->onComplete([] {});
 }
 
 void SceneEndingScript::showEnd() {
   if (mImage) mImage->setAlpha(1.0f);
-  if (engine::ui::Text* text = textEnd()) text->setText(mThankWords);
+  if (engine::ui::Text* text = textEnd()) text->setText(shownWords(mThankWords));
 }
 
 void SceneEndingScript::tryKillSequence() {

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/support/GameWorld.h"
+#include "toolkit/localization/S_LanguageScript.h"
 
 namespace Assets::Scripts::AView {
 namespace {
@@ -75,6 +76,20 @@ TEST(SceneEnding, LeavingWhileTypingStopsBothAnimations) {
   game.tap("/Canvas/ButtonReturn");
   EXPECT_TRUE(game.onScene("SceneMenuObject"));
   EXPECT_EQ(game.world().tweens().activeCount(), 0u);
+}
+
+TEST(SceneEnding, TypesTheMessageInThePlayersLanguage) {
+  GameWorld game;
+  game.world()
+      .createObject("LanguageTranslator")
+      .addComponent<UUtility::S_LanguageScript>()
+      .loadFromResources(CUtility::CEnumLanguage::Japanese);
+  game.load(SceneEndingScript::kSceneName);
+  game.wait(35.5f);
+  const std::string shown = game.text(kText);
+  EXPECT_TRUE(shown.starts_with("\xE3\x81\x93")) << shown;  // "こ", as in "このゲーム"
+  EXPECT_EQ(shown.find("Thank you"), std::string::npos);
+  EXPECT_NE(shown.find("\n\n"), std::string::npos) << "the paragraphs stay";
 }
 
 TEST(SceneHowTo, LiftingTheFingerOnTheStepsReturnsToTheMenu) {
