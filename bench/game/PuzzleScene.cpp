@@ -16,6 +16,7 @@
 #include "game/scene/GameScenes.h"
 #include "game/scene/SceneGameScript.h"
 #include "game/view/ViewPieceScript.h"
+#include "library/math/CRandomUtil.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ struct Game {
     config.audio = &audio;
     world = std::make_unique<engine::World>(config);
     registerGameScenes(*world, {});
+    Assets::Scripts::CUtility::CRandomUtil::setSeed(1);  // the same shuffle on every run
     Data::SingletonData::getInstance().loadAllPreference();
     choosePuzzle();
   }

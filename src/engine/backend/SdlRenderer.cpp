@@ -30,6 +30,16 @@ bool usableImage(const Image& image) {
          image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4;
 }
 
+// Every pixel fully opaque: such a picture looks the same drawn with or without blending.
+bool opaqueImage(const Image& image) {
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+    if (image.rgba[i] != 255) return false;
+  }
+  return true;
+}
+
+bool turned(float degrees) { return std::fmod(degrees, 360.0f) != 0.0f; }
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
@@ -62,17 +72,17 @@ void SdlRenderer::draw(const DrawList& frame) {
   if (mFrame % kSweepEveryFrames == 0) sweep();
 }
 
-SDL_Texture* SdlRenderer::imageTexture(const std::shared_ptr<const Image>& image) {
+SdlRenderer::ImageEntry* SdlRenderer::imageTexture(const std::shared_ptr<const Image>& image) {
   const std::uint64_t key =
       image->id != 0 ? image->id
                      : (reinterpret_cast<std::uintptr_t>(image.get()) | kAnonymousImageBit);
   auto it = mImages.find(key);
   if (it != mImages.end()) {
-    if (it->second.image.lock() == image) return it->second.texture;
+    if (it->second.image.lock() == image) return &it->second;
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);  // a stale entry: id reused
     mImages.erase(it);
   }
-  ImageEntry entry{image, nullptr};
+  ImageEntry entry{image, nullptr, false};
   if (!usableImage(*image)) {
     backendLog(BackendLogLevel::Error,
                "render: picture '" + image->path + "' has no usable pixels (" +
@@ -90,16 +100,18 @@ SDL_Texture* SdlRenderer::imageTexture(const std::shared_ptr<const Image>& image
                         image->width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image->width * 4);
       SDL_UpdateTexture(entry.texture, nullptr, argb.data(), image->width * 4);
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      entry.opaque = opaqueImage(*image);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
   }
-  return mImages.emplace(key, entry).first->second.texture;
+  return &mImages.emplace(key, entry).first->second;
 }
 
 void SdlRenderer::drawSprite(const DrawSprite& item) {
   if (!item.image) return;
-  SDL_Texture* texture = imageTexture(item.image);
-  if (!texture) return;
+  ImageEntry* entry = imageTexture(item.image);
+  if (!entry->texture) return;
+  SDL_Texture* texture = entry->texture;
   const Image& image = *item.image;
   SDL_Rect src{0, 0, image.width, image.height};
   if (item.source.w > 0.0f && item.source.h > 0.0f) {
@@ -116,12 +128,26 @@ void SdlRenderer::drawSprite(const DrawSprite& item) {
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   const SDL_FRect dst{item.dest.x, item.dest.y, item.dest.w, item.dest.h};
-  SDL_RenderCopyExF(mRenderer, texture, &src, &dst, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
+  const bool rotated = turned(item.rotationDegrees);
+  // An opaque picture drawn upright and untranslucent covers what is under it exactly as
+  // blending would, and the software renderer copies it instead of blending every pixel.
+  const SDL_BlendMode mode =
+      entry->opaque && c.a == 255 && !rotated ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (mode != entry->mode) {
+    SDL_SetTextureBlendMode(texture, mode);
+    entry->mode = mode;
+  }
+  if (rotated) {
+    SDL_RenderCopyExF(mRenderer, texture, &src, &dst, item.rotationDegrees, nullptr,
+                      SDL_FLIP_NONE);
+  } else {
+    SDL_RenderCopyF(mRenderer, texture, &src, &dst);  // no turned copy of the picture made
+  }
 }
 
 void SdlRenderer::drawRect(const DrawRect& item) {
   const SDL_Color c = toSdl(item.color);
-  if (std::fmod(item.rotationDegrees, 360.0f) == 0.0f) {
+  if (!turned(item.rotationDegrees)) {
     // an opaque box needs no blending (the software renderer blends pixel by pixel otherwise)
     SDL_SetRenderDrawBlendMode(mRenderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);

@@ -35,11 +35,13 @@ class SdlRenderer {
   struct ImageEntry {
     std::weak_ptr<const Image> image;
     SDL_Texture* texture = nullptr;  // null for a picture that cannot be drawn
+    bool opaque = false;             // every pixel's alpha is 255
+    int mode = 1;                    // the texture's SDL_BlendMode (starts as blending)
   };
 
   void drawSprite(const DrawSprite& item);
   void drawRect(const DrawRect& item);
-  SDL_Texture* imageTexture(const std::shared_ptr<const Image>& image);
+  ImageEntry* imageTexture(const std::shared_ptr<const Image>& image);
   void sweep();
 
   SDL_Renderer* mRenderer;

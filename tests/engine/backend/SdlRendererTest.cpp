@@ -193,6 +193,65 @@ TEST_F(SdlRendererTest, BrokenPicturesAreSkipped) {
   EXPECT_EQ(frame.pixel(25, 5), kBlack);
 }
 
+// A 16 x 32 picture of colour ramps; `opaque` false makes one far corner pixel slightly
+// translucent, so the picture is blended while its top half looks the same.
+std::shared_ptr<const Image> rampImage(std::uint64_t id, bool opaque) {
+  auto image = std::make_shared<Image>();
+  image->width = 16;
+  image->height = 32;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const auto r = static_cast<std::uint8_t>(x * 17), g = static_cast<std::uint8_t>(y * 8);
+      image->rgba.insert(image->rgba.end(), {r, g, static_cast<std::uint8_t>(255 - r), 255});
+    }
+  }
+  if (!opaque) image->rgba.back() = 254;
+  image->id = id;
+  return image;
+}
+
+// Opaque pictures are copied without blending; a frame drawn that way must not differ by a
+// single pixel from the same picture blended, scaled or not, tinted, on a busy backdrop.
+TEST(SdlRendererOpaqueTest, OpaquePicturesLookTheSameAsBlendedOnes) {
+  struct Case {
+    const char* name;
+    RectF source;
+    RectF dest;
+    Color tint;
+  };
+  const Case cases[] = {
+      {"one to one", {0, 0, 16, 16}, {5, 6, 16, 16}, {}},
+      {"cropped", {3, 2, 9, 11}, {30, 1, 9, 11}, {}},
+      {"scaled up, fractional place", {0, 0, 16, 16}, {2.5f, 20.25f, 43.3f, 37.7f}, {}},
+      {"scaled down", {0, 0, 16, 16}, {50, 50, 7, 5}, {}},
+      {"tinted", {0, 0, 16, 16}, {60, 10, 30, 20}, {0.8f, 0.4f, 1.0f, 1.0f}},
+      {"translucent", {0, 0, 16, 16}, {10, 60, 35, 30}, {1, 1, 1, 0.45f}},
+      {"partly off the frame", {0, 0, 16, 16}, {-7, 85, 30, 30}, {}},
+  };
+  const auto opaque = rampImage(20, true);
+  const auto blended = rampImage(21, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SoftwareFrame a(100, 100, nullptr), b(100, 100, nullptr);
+    for (auto [frame, image] : {std::pair{&a, opaque}, std::pair{&b, blended}}) {
+      DrawList list;
+      list.clear = {0.2f, 0.5f, 0.7f, 1};
+      list.items.push_back(DrawRect{{0, 0, 100, 50}, 0, {1, 0.9f, 0.1f, 0.6f}});
+      list.items.push_back(DrawSprite{image, c.source, c.dest, 0, c.tint});
+      frame->draw(list);
+    }
+    int differing = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    // and the picture was drawn at all
+    const int cx = static_cast<int>(std::max(c.dest.x, 0.0f) + 2);
+    const int cy = static_cast<int>(c.dest.y + 2);
+    EXPECT_NE(a.pixel(cx, cy), SoftwareFrame(100, 100, nullptr).pixel(cx, cy));
+  }
+}
+
 TEST(SdlRendererCacheTest, TexturesGoWithTheirImagesAndIdleTexts) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
