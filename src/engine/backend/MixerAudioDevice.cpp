@@ -57,6 +57,8 @@ bool MixerAudioDevice::openOutput() {
 MixerAudioDevice::~MixerAudioDevice() {
   if (!mOpen) return;
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (mStream) Mix_FreeMusic(mStream);
   for (auto& [path, chunk] : mClips) {
     if (chunk) Mix_FreeChunk(chunk);
   }
@@ -77,6 +79,26 @@ Mix_Chunk* MixerAudioDevice::clip(const std::string& path) {
 
 int MixerAudioDevice::play(const std::string& path, bool loop, float volume) {
   if (!mOpen) return 0;
+  if (loop && (mStreamVoice == 0 || Mix_PlayingMusic() == 0)) return playStream(path, volume);
+  return playChunk(path, loop, volume);
+}
+
+int MixerAudioDevice::playStream(const std::string& path, float volume) {
+  if (mStream) Mix_FreeMusic(mStream);
+  mStreamVoice = 0;
+  mStream = Mix_LoadMUS(path.c_str());
+  if (!mStream || Mix_PlayMusic(mStream, -1) != 0) {
+    // not streamable (or no music voice): play it as a decoded clip, which reports a bad file
+    if (mStream) Mix_FreeMusic(mStream);
+    mStream = nullptr;
+    return playChunk(path, true, volume);
+  }
+  Mix_VolumeMusic(mixVolume(volume));
+  mStreamVoice = newVoice();
+  return mStreamVoice;
+}
+
+int MixerAudioDevice::playChunk(const std::string& path, bool loop, float volume) {
   Mix_Chunk* chunk = clip(path);
   if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -87,9 +109,14 @@ int MixerAudioDevice::play(const std::string& path, bool loop, float volume) {
   }
   if (channel < 0 || channel >= static_cast<int>(mChannelVoice.size())) return 0;
   Mix_Volume(channel, mixVolume(volume));
+  const int voice = newVoice();
+  mChannelVoice[static_cast<std::size_t>(channel)] = voice;
+  return voice;
+}
+
+int MixerAudioDevice::newVoice() {
   const int voice = mNextVoice++;
   if (mNextVoice <= 0) mNextVoice = 1;
-  mChannelVoice[static_cast<std::size_t>(channel)] = voice;
   return voice;
 }
 
@@ -100,6 +127,11 @@ int MixerAudioDevice::channelOf(int voice) const {
 }
 
 void MixerAudioDevice::stop(int voice) {
+  if (voice > 0 && voice == mStreamVoice) {
+    Mix_HaltMusic();
+    mStreamVoice = 0;
+    return;
+  }
   const int channel = channelOf(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -107,11 +139,16 @@ void MixerAudioDevice::stop(int voice) {
 }
 
 bool MixerAudioDevice::isPlaying(int voice) const {
+  if (voice > 0 && voice == mStreamVoice) return Mix_PlayingMusic() != 0;
   const int channel = channelOf(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void MixerAudioDevice::setVolume(int voice, float volume) {
+  if (voice > 0 && voice == mStreamVoice) {
+    Mix_VolumeMusic(mixVolume(volume));
+    return;
+  }
   const int channel = channelOf(voice);
   if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
 }

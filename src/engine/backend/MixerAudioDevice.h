@@ -1,6 +1,8 @@
 // The sound output through SDL_mixer: clips decoded once per path, played on mixer channels
-// (one voice each, so one-shots overlap). With no sound device it falls back to SDL's silent
-// dummy driver with one warning, so a machine without a sound card still runs the game.
+// (one voice each, so one-shots overlap). A looping clip (the music) is streamed from its file
+// on the mixer's music voice instead, so starting it costs no full decode; a second loop while
+// one streams falls back to a decoded channel. With no sound device it falls back to SDL's
+// silent dummy driver with one warning, so a machine without a sound card still runs the game.
 #pragma once
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/audio/AudioDevice.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -33,12 +36,17 @@ class MixerAudioDevice : public AudioDevice {
  private:
   bool openOutput();
   Mix_Chunk* clip(const std::string& path);
+  int playChunk(const std::string& path, bool loop, float volume);
+  int playStream(const std::string& path, float volume);
   int channelOf(int voice) const;
+  int newVoice();
 
   bool mOpen = false;
   bool mSilent = false;
   std::unordered_map<std::string, Mix_Chunk*> mClips;  // null for a clip that failed to load
   std::vector<int> mChannelVoice;                      // the voice each channel plays
+  Mix_Music* mStream = nullptr;                        // the looping clip streamed from file
+  int mStreamVoice = 0;                                // its voice, 0 when none streams
   int mNextVoice = 1;
 };
 

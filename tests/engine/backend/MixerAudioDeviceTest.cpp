@@ -64,6 +64,29 @@ TEST(MixerAudioDeviceTest, PlaysThePackagedOggClips) {
   }
 }
 
+TEST(MixerAudioDeviceTest, TheMusicStreamsAndASecondLoopStillPlays) {
+  MixerAudioDevice device;
+  const std::string music = ANIMAL_SWAP_SOURCE_DIR "/assets/sound/Music.ogg";
+  const int first = device.play(music, true, 0.8f);
+  const int second = device.play(music, true, 0.8f);  // while the first streams
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(device.isPlaying(first));
+  EXPECT_TRUE(device.isPlaying(second));
+  device.stop(first);
+  EXPECT_FALSE(device.isPlaying(first));
+  EXPECT_TRUE(device.isPlaying(second)) << "stopping the stream leaves the other loop";
+  const int again = device.play(music, true, 0.8f);
+  EXPECT_TRUE(device.isPlaying(again)) << "the stream voice is free again";
+  device.stop(first);  // stale: must not stop the new stream
+  EXPECT_TRUE(device.isPlaying(again));
+  device.stop(again);
+  device.stop(second);
+  EXPECT_FALSE(device.isPlaying(again));
+  EXPECT_FALSE(device.isPlaying(second));
+}
+
 TEST(MixerAudioDeviceTest, ManyOneShotsGetVoices) {
   MixerAudioDevice device;
   const std::string clip = writeWav("animal-swap-audio-many.wav", 5.0);
