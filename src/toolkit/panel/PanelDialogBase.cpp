@@ -1,6 +1,7 @@
 // Fetching the dialog layout; showing, hiding and pressing.
 #include "toolkit/panel/PanelDialogBase.h"
 
+#include "toolkit/localization/S_LanguageScript.h"
 #include "toolkit/lookup/UControlUtil.h"
 #include "toolkit/lookup/UGetChildUtil.h"
 
@@ -26,9 +27,14 @@ engine::ui::Text* PanelDialogBase::captionOf(
   return UControlUtil::getButtonText(pGameButton.get());
 }
 
+std::string PanelDialogBase::translated(const std::string& pText) {
+  const S_LanguageScript* translator = S_LanguageScript::getInstance();
+  return translator ? translator->getTransferLines(pText) : pText;
+}
+
 void PanelDialogBase::showTexts(const std::string& pTitle, const std::string& pContext) {
-  if (engine::ui::Text* title = textOf(mGameTextTitle)) title->setText(pTitle);
-  if (engine::ui::Text* hint = textOf(mGameTextHint)) hint->setText(pContext);
+  if (engine::ui::Text* title = textOf(mGameTextTitle)) title->setText(translated(pTitle));
+  if (engine::ui::Text* hint = textOf(mGameTextHint)) hint->setText(translated(pContext));
   if (mGameGroupBack) mGameGroupBack->setActive(true);
 }
 

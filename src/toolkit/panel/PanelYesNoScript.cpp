@@ -12,8 +12,8 @@ void PanelYesNoScript::awake() {
 void PanelYesNoScript::show(const std::string& pTitle, const std::string& pContext,
                             const std::string& pYesText, const std::string& pNoText,
                             CUtility::DelegateVoid pActionYes, CUtility::DelegateVoid pActionNo) {
-  if (engine::ui::Text* yes = captionOf(mGameButtonYes)) yes->setText(pYesText);
-  if (engine::ui::Text* no = captionOf(mGameButtonNo)) no->setText(pNoText);
+  if (engine::ui::Text* yes = captionOf(mGameButtonYes)) yes->setText(translated(pYesText));
+  if (engine::ui::Text* no = captionOf(mGameButtonNo)) no->setText(translated(pNoText));
   mActionYes = std::move(pActionYes);
   mActionNo = std::move(pActionNo);
   showTexts(pTitle, pContext);

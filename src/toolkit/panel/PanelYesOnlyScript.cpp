@@ -17,7 +17,8 @@ void PanelYesOnlyScript::show(std::int32_t pTitleFontSize, std::int32_t pContext
   if (isSizeGiven(pTitleFontSize) && mTextTitle) mTextTitle->setFontSize(pTitleFontSize);
   if (isSizeGiven(pContextFontSize) && mTextHint) mTextHint->setFontSize(pContextFontSize);
   if (!pYesOnlyText.empty()) {
-    if (engine::ui::Text* caption = captionOf(mGameButtonYesOnly)) caption->setText(pYesOnlyText);
+    if (engine::ui::Text* caption = captionOf(mGameButtonYesOnly))
+      caption->setText(translated(pYesOnlyText));
   }
   mActionYesOnly = std::move(pActionYesOnly);
   showTexts(pTitle, pContext);

@@ -1,7 +1,9 @@
 // The dialog panels made from their templates: opening fills texts and captions, a press
-// (through real pointer input) hides the dialog and then runs the stored action.
+// (through real pointer input) hides the dialog and then runs the stored action; the texts
+// shown are in the player's language while a translator runs.
 #include <gtest/gtest.h>
 
+#include "toolkit/localization/S_LanguageScript.h"
 #include "toolkit/lookup/UCanvasGetUtil.h"
 #include "toolkit/lookup/UControlUtil.h"
 #include "toolkit/panel/PanelYesNoScript.h"
@@ -134,6 +136,37 @@ TEST_F(DialogTest, YesNoAnswersEitherWay) {
   yesNo->onClickNo();
   EXPECT_FALSE(yesNo->isShown());
   EXPECT_EQ(answer, "no+yes");
+}
+
+TEST_F(DialogTest, TextsAndCaptionsAreInThePlayersLanguageWhileATranslatorRuns) {
+  const std::string elephant =
+      "The African elephant is the biggest animal that lives on land. It uses its long trunk to "
+      "drink, smell and pick up food.";
+  engine::GameObject& host = ui.add("Translator", nullptr);
+  auto& translator = host.addComponent<S_LanguageScript>();
+  translator.loadFromResources(Assets::Scripts::CUtility::CEnumLanguage::Japanese);
+  ASSERT_TRUE(translator.getIsLoad());
+
+  yesOnly->show("Elephant", elephant, "OK", nullptr);
+  EXPECT_EQ(frameText("PanelYesOnly", "TextTitle").text(), "アフリカゾウ");
+  EXPECT_EQ(frameText("PanelYesOnly", "TextHint").text(), translator.getTransferString(elephant));
+  EXPECT_NE(frameText("PanelYesOnly", "TextHint").text(), elephant);
+  yesOnly->show("My Cat", "Our cat on the sofa.");
+  EXPECT_EQ(frameText("PanelYesOnly", "TextTitle").text(), "My Cat") << "not a key: as given";
+  EXPECT_EQ(frameText("PanelYesOnly", "TextHint").text(), "Our cat on the sofa.");
+
+  yesNo->show("Elephant", "Lion", "Yes", "No", nullptr, nullptr);
+  EXPECT_EQ(frameText("PanelYesNo", "TextTitle").text(), "アフリカゾウ");
+  EXPECT_EQ(frameText("PanelYesNo", "TextHint").text(), "ライオン");
+  EXPECT_EQ(caption("PanelYesNo", "ButtonYes").text(), "はい");
+  EXPECT_EQ(caption("PanelYesNo", "ButtonNo").text(), "いいえ");
+
+  host.destroy();
+  ui.frames(1);
+  ASSERT_EQ(S_LanguageScript::getInstance(), nullptr);
+  yesOnly->show("Elephant", elephant);
+  EXPECT_EQ(frameText("PanelYesOnly", "TextTitle").text(), "Elephant") << "no translator";
+  EXPECT_EQ(frameText("PanelYesOnly", "TextHint").text(), elephant);
 }
 
 }  // namespace
