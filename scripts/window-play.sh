@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Plays the first "Cute" level in a real X window on a virtual screen (Xvfb) with the mouse,
-# from a fresh data folder: menu -> Play -> map -> Cute -> level 1, solves the puzzle by
-# dragging its pieces with xdotool, then returns to see level 2 open. Saves what the X server
-# shows after every step, for a person to look at.
-# Usage: bash scripts/window-play.sh [OUTDIR] [SEED]   (default: build/window-play, seed 7)
-# The piece places come from a headless run with the same seed and the same taps.
+# Plays the "Cute" levels (every grid: 3 x 3, 3 x 4, 4 x 4, 4 x 5) in a real X window on a
+# virtual screen (Xvfb) with the mouse, from a fresh data folder: menu -> Play -> map -> Cute ->
+# level 1, solves each board by dragging its pieces with xdotool, goes on with the next button,
+# then returns to the category and the map. Saves what the X server shows after every step.
+# Usage: [LEVELS=N] bash scripts/window-play.sh [OUTDIR] [SEED]
+#        (defaults: all 10 levels, build/window-play, seed 7)
 # Installs xvfb, xdotool and imagemagick when missing (they are not needed by the tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,59 +26,67 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/headless" "$work/window"
 
-# Design points of the controls on the way to level 1 (480 x 800 layout).
-play="240 320" cute="418 224" level1="84 160" back="48 40"
+# Design points of the controls on the way (480 x 800 layout).
+play="240 320" cute="418 224" level1="84 160" back="48 40" next="432 760" detailBack="60 744"
+levels=${LEVELS:-10}
 
-# 1. The shuffled board, as the window will show it.
-cat >"$work/board.txt" <<EOF
-frames 5
-click $play
-wait 1
-click $cute
-wait 1
-click $level1
-wait 1.5
-dump $work/board-dump.txt
-EOF
-"$program" --headless --seed "$seed" --data-dir "$work/headless" --script "$work/board.txt" \
-  2>"$out/headless-stderr.txt"
+# The drags that solve the board dumped in FILE: "X1 Y1 X2 Y2" design points, one a line. The
+# board is 480 x 640 from y = 80; ImagePieceRC belongs at row R (counted from the bottom) and
+# column C. A piece dropped on another swaps the two, so each drag brings one piece home. The
+# pieces in play are those of the size of ImagePiece11; the others are hidden.
+solve() {
+  awk '
+    /\/GroupImage\/ImagePiece[0-9][0-9] active/ {
+      split($1, path, "ImagePiece"); id = path[2]
+      n = split($0, f, " "); for (i = 1; i <= n; ++i) if (f[i] == "rect") break
+      x[id] = f[i+1]; y[id] = f[i+2]; w[id] = f[i+3]; h[id] = f[i+4]
+    }
+    END {
+      pw = w["11"]; ph = h["11"]
+      for (id in x) {
+        if (w[id] != pw || h[id] != ph) continue
+        col = int(x[id] / pw + 0.5); row = int((720 - y[id] - ph) / ph + 0.5)
+        slot = row * 10 + col
+        at[slot] = id; cx[slot] = x[id] + pw / 2; cy[slot] = y[id] + ph / 2
+        home[id] = (substr(id, 1, 1) - 1) * 10 + substr(id, 2, 1) - 1
+      }
+      for (s in at) where[at[s]] = s
+      for (id in home) {
+        target = home[id]
+        if (where[id] == target) continue
+        from = where[id]; other = at[target]
+        printf "%d %d %d %d\n", cx[from], cy[from], cx[target], cy[target]
+        at[target] = id; where[id] = target; at[from] = other; where[other] = from
+      }
+    }' "$1"
+}
 
-# 2. The drags that solve it: "X1 Y1 X2 Y2" design points, one a line. The board is 480 x 640
-#    from y = 80; ImagePieceRC belongs at row R (counted from the bottom) and column C. A piece
-#    dropped on another swaps the two, so each drag brings one piece home.
-awk '
-  /\/GroupImage\/ImagePiece[0-9][0-9] active/ {
-    split($1, path, "ImagePiece"); id = path[2]
-    n = split($0, f, " "); for (i = 1; i <= n; ++i) if (f[i] == "rect") break
-    x[id] = f[i+1]; y[id] = f[i+2]; w[id] = f[i+3]; h[id] = f[i+4]
-  }
-  END {
-    pw = w["11"]; ph = h["11"]
-    for (id in x) {
-      if (w[id] != pw || h[id] != ph) continue
-      col = int(x[id] / pw + 0.5); row = int((720 - y[id] - ph) / ph + 0.5)
-      slot = row * 10 + col
-      at[slot] = id; cx[slot] = x[id] + pw / 2; cy[slot] = y[id] + ph / 2
-      home[id] = (substr(id, 1, 1) - 1) * 10 + substr(id, 2, 1) - 1
-    }
-    for (id in home) where[id] = -1
-    for (s in at) where[at[s]] = s
-    for (id in home) {
-      target = home[id]
-      if (where[id] == target) continue
-      from = where[id]; other = at[target]
-      printf "%d %d %d %d\n", cx[from], cy[from], cx[target], cy[target]
-      at[target] = id; where[id] = target; at[from] = other; where[other] = from
-    }
-  }' "$work/board-dump.txt" >"$out/drags.txt"
-echo "window-play: $(wc -l <"$out/drags.txt") drags solve the board of seed $seed"
+# 1. Each level's shuffled board, as the window will show it: a headless run with the same seed
+#    replays the taps and the drags of the levels before (the shuffles draw the same numbers).
+{
+  echo "frames 5"
+  echo "click $play"; echo "wait 1"; echo "click $cute"; echo "wait 1"; echo "click $level1"
+  echo "wait 1.5"
+} >"$work/steps.txt"
+for level in $(seq 1 "$levels"); do
+  mkdir -p "$work/headless$level"
+  { cat "$work/steps.txt"; echo "dump $work/board$level.txt"; } >"$work/script.txt"
+  "$program" --headless --seed "$seed" --data-dir "$work/headless$level" \
+    --script "$work/script.txt" 2>"$out/headless-stderr.txt"
+  solve "$work/board$level.txt" >"$out/drags$level.txt"
+  echo "window-play: level $level, $(wc -l <"$out/drags$level.txt") drags (seed $seed)"
+  while read -r x1 y1 x2 y2; do echo "drag $x1 $y1 $x2 $y2 8"; done <"$out/drags$level.txt" \
+    >>"$work/steps.txt"
+  { echo "wait 1"; echo "click $next"; echo "wait 1.5"; } >>"$work/steps.txt"
+done
 
 # 3. The same play in a window, by the mouse.
 xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
   set -euo pipefail
   program=$1 out=$2 data=$3 seed=$4
   shift 4
-  read -r -a play <<<"$1"; read -r -a cute <<<"$2"; read -r -a level1 <<<"$3"; read -r -a back <<<"$4"
+  read -r -a play <<<"$1"; read -r -a cute <<<"$2"; read -r -a level1 <<<"$3"
+  read -r -a back <<<"$4"; read -r -a next <<<"$5"; read -r -a detailBack <<<"$6"; levels=$7
   SDL_AUDIODRIVER=dummy "$program" --seed "$seed" --data-dir "$data" 2>"$out/stderr.txt" &
   pid=$!
   wid=$(xdotool search --sync --onlyvisible --name "Animal Swap" | head -1)
@@ -104,18 +112,19 @@ xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
   shot 1-menu
   click "${play[@]}" 1.2;   shot 2-map
   click "${cute[@]}" 1.2;   shot 3-cute
-  click "${level1[@]}" 1.5; shot 4-level1-shuffled
-  n=0
-  while read -r x1 y1 x2 y2; do
-    drag "$x1" "$y1" "$x2" "$y2"
-    n=$((n + 1))
-  done <"$out/drags.txt"
-  sleep 0.3;                shot 5-solved
-  sleep 2.5;                shot 6-after-toasts
-  click "${back[@]}" 1.5;   shot 7-cute-level2-open
+  click "${level1[@]}" 1.5
+  for level in $(seq 1 "$levels"); do
+    shot "level$level-1-shuffled"
+    while read -r x1 y1 x2 y2; do drag "$x1" "$y1" "$x2" "$y2"; done <"$out/drags$level.txt"
+    sleep 0.3; shot "level$level-2-solved"
+    sleep 0.7; click "${next[@]}" 1.5
+  done
+  shot 4-after-last
+  click "${back[@]}" 1.5;   shot 5-cute-cleared
+  click "${detailBack[@]}" 1.5; shot 6-map
   kill -TERM "$pid"
   wait "$pid"
   echo "exit $?" >>"$out/geometry.txt"
-' _ "$program" "$out" "$work/window" "$seed" "$play" "$cute" "$level1" "$back"
+' _ "$program" "$out" "$work/window" "$seed" "$play" "$cute" "$level1" "$back" "$next" "$detailBack" "$levels"
 cat "$out/geometry.txt"
 echo "window-play: pictures in $out"
