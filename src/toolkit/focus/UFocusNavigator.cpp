@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/world/World.h"
 
 namespace Assets::Scripts::UUtility {
@@ -127,6 +128,16 @@ engine::Vec2 centreOf(const GameObject& o) {
   return {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
 }
 
+// A press at the object's centre would reach it: nothing drawn over it (an open message, a
+// shade) takes the press first.
+bool reachable(const engine::World& world, const GameObject& o) {
+  const engine::Vec2 c = centreOf(o);
+  const engine::Vec2 screen{c.x, static_cast<float>(world.screen().height()) - c.y};
+  for (const GameObject* hit = engine::ui::raycastTop(world, screen); hit; hit = hit->parent())
+    if (hit == &o) return true;
+  return false;
+}
+
 }  // namespace
 
 void UFocusNavigator::awake() {
@@ -149,6 +160,7 @@ std::vector<GameObject*> UFocusNavigator::focusables() const {
     GameObject* root = w.root(i);
     if (root->getComponent<engine::ui::Canvas>()) collect(*root, out);
   }
+  std::erase_if(out, [&w](GameObject* o) { return !reachable(w, *o); });
   std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
     const engine::RectF ra = engine::designRect(*a), rb = engine::designRect(*b);
     if (std::abs(ra.y - rb.y) > 1.0f) return ra.y < rb.y;
@@ -268,12 +280,19 @@ void UFocusNavigator::onKeyDown(const std::string& key) {
     press();
   } else if (key == "Escape") {
     if (picked()) return cancelPick();
-    for (GameObject* o : focusables()) {
+    const std::vector<GameObject*> all = focusables();
+    for (GameObject* o : all) {
       if (o->name() == kBackName) {
         setFocused(o);
         press();
         return;
       }
+    }
+    // No return button to reach: a message with one button, or a screen left by a touch
+    // anywhere, is closed by its only control.
+    if (all.size() == 1) {
+      setFocused(all.front());
+      press();
     }
   }
 }

@@ -1,7 +1,8 @@
 // Keyboard play over a grid of buttons: Tab and the arrows move the focus in reading order
 // and by direction, the ring follows the focused button, Enter and Space click it through
 // the pointer path, Escape presses "ButtonReturn", and hidden or disabled controls are passed;
-// draggable pieces are picked, dragged onto the next one chosen, or let go with Escape.
+// draggable pieces are picked, dragged onto the next one chosen, or let go with Escape; an
+// open message keeps the focus to its own button, which Escape presses.
 #include "toolkit/focus/UFocusNavigator.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,40 @@ TEST_F(FocusTest, HiddenAndDisabledControlsAreSkipped) {
   EXPECT_EQ(focusedName(), "none");
   key("Return");
   EXPECT_EQ(clicks, "");
+}
+
+TEST_F(FocusTest, AnOpenMessageKeepsTheFocusAndEscapeClosesIt) {
+  // a full-screen shade over the grid and the return button, with an OK button on it
+  GameObject& shade = ui.add("Shade", &ui.canvas());
+  shade.transform().setSize({480.0f, 800.0f});
+  shade.addComponent<engine::ui::Image>();
+  GameObject& ok = button("ButtonOK", 0, 0);
+  ok.setParent(&shade, false);
+  ok.getComponent<engine::ui::Button>()->onClick().add([&shade] { shade.setActive(false); });
+  key("Tab");
+  EXPECT_EQ(focusedName(), "ButtonOK") << "the covered buttons cannot be pressed";
+  key("Tab");
+  EXPECT_EQ(focusedName(), "ButtonOK");
+  key("Escape");
+  EXPECT_FALSE(shade.activeSelf()) << "Escape pressed the message's only button";
+  EXPECT_EQ(clicks, "ButtonOK ");
+  key("Escape");
+  EXPECT_EQ(clicks, "ButtonOK ButtonReturn ") << "with the message gone, Escape goes back";
+}
+
+TEST_F(FocusTest, EscapeLeavesAScreenThatALiftedTouchCloses) {
+  for (const char* name : {"TopLeft", "TopRight", "BottomLeft", "BottomRight", "ButtonReturn"})
+    ui.world.find(name)->setActive(false);
+  GameObject& picture = ui.add("Instructions", &ui.canvas());
+  picture.transform().setSize({480.0f, 800.0f});
+  picture.addComponent<engine::ui::Image>();
+  auto& trigger = picture.addComponent<engine::ui::EventTrigger>();
+  trigger.on(engine::PointerEventType::Down).add([](engine::PointerEventData&) {});
+  trigger.on(engine::PointerEventType::Up).add([this](engine::PointerEventData&) {
+    clicks += "Instructions ";
+  });
+  key("Escape");
+  EXPECT_EQ(clicks, "Instructions ");
 }
 
 }  // namespace
