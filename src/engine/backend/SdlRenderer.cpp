@@ -40,6 +40,25 @@ bool opaqueImage(const Image& image) {
 
 bool turned(float degrees) { return std::fmod(degrees, 360.0f) != 0.0f; }
 
+bool integral(float v) { return std::floor(v) == v; }
+
+// The sprite's pixels of its image (all of it when no source is given); false when that
+// leaves nothing to draw.
+bool sourceRect(const DrawSprite& item, SDL_Rect& src) {
+  const Image& image = *item.image;
+  src = {0, 0, image.width, image.height};
+  if (item.source.w <= 0.0f || item.source.h <= 0.0f) return true;
+  const int x0 = std::clamp(static_cast<int>(std::lround(item.source.x)), 0, image.width);
+  const int y0 = std::clamp(static_cast<int>(std::lround(item.source.y)), 0, image.height);
+  const int x1 =
+      std::clamp(static_cast<int>(std::lround(item.source.x + item.source.w)), 0, image.width);
+  const int y1 =
+      std::clamp(static_cast<int>(std::lround(item.source.y + item.source.h)), 0, image.height);
+  if (x1 <= x0 || y1 <= y0) return false;
+  src = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
@@ -56,7 +75,7 @@ void SdlRenderer::draw(const DrawList& frame) {
   const SDL_Color clear = toSdl(frame.clear);
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(mRenderer);
+  if (!firstItemCoversTarget(frame)) SDL_RenderClear(mRenderer);
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
   for (const DrawItem& item : frame.items) {
     std::visit(
@@ -70,6 +89,32 @@ void SdlRenderer::draw(const DrawList& frame) {
         item);
   }
   if (mFrame % kSweepEveryFrames == 0) sweep();
+}
+
+bool SdlRenderer::firstItemCoversTarget(const DrawList& frame) {
+  if (frame.items.empty()) return false;
+  const auto* sprite = std::get_if<DrawSprite>(&frame.items.front());
+  SDL_Rect src;
+  if (!sprite || !sprite->image || turned(sprite->rotationDegrees) ||
+      toSdl(sprite->color).a != 255 || !sourceRect(*sprite, src)) {
+    return false;
+  }
+  const ImageEntry* entry = imageTexture(sprite->image);
+  if (!entry->texture || !entry->opaque) return false;
+  // only at one drawn pixel per output pixel, with no letterbox bars to clear
+  float scaleX = 0.0f, scaleY = 0.0f;
+  SDL_RenderGetScale(mRenderer, &scaleX, &scaleY);
+  SDL_Rect view;
+  SDL_RenderGetViewport(mRenderer, &view);
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(mRenderer, &width, &height) != 0 || scaleX != 1.0f ||
+      scaleY != 1.0f || view.x != 0 || view.y != 0 || view.w != width || view.h != height) {
+    return false;
+  }
+  const RectF& d = sprite->dest;
+  return integral(d.x) && integral(d.y) && integral(d.w) && integral(d.h) && d.x <= 0.0f &&
+         d.y <= 0.0f && d.x + d.w >= static_cast<float>(width) &&
+         d.y + d.h >= static_cast<float>(height);
 }
 
 SdlRenderer::ImageEntry* SdlRenderer::imageTexture(const std::shared_ptr<const Image>& image) {
@@ -112,18 +157,8 @@ void SdlRenderer::drawSprite(const DrawSprite& item) {
   ImageEntry* entry = imageTexture(item.image);
   if (!entry->texture) return;
   SDL_Texture* texture = entry->texture;
-  const Image& image = *item.image;
-  SDL_Rect src{0, 0, image.width, image.height};
-  if (item.source.w > 0.0f && item.source.h > 0.0f) {
-    const int x0 = std::clamp(static_cast<int>(std::lround(item.source.x)), 0, image.width);
-    const int y0 = std::clamp(static_cast<int>(std::lround(item.source.y)), 0, image.height);
-    const int x1 =
-        std::clamp(static_cast<int>(std::lround(item.source.x + item.source.w)), 0, image.width);
-    const int y1 =
-        std::clamp(static_cast<int>(std::lround(item.source.y + item.source.h)), 0, image.height);
-    if (x1 <= x0 || y1 <= y0) return;
-    src = {x0, y0, x1 - x0, y1 - y0};
-  }
+  SDL_Rect src;
+  if (!sourceRect(item, src)) return;
   const SDL_Color c = toSdl(item.color);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);

@@ -1,6 +1,6 @@
 // Draws an engine::DrawList on an SDL_Renderer: sprites (source rect, rotation, tint), boxes
 // and UTF-8 text (through TextDrawer). Keeps one texture per Image id, dropped once the
-// image is gone.
+// image is gone; opaque pictures are copied rather than blended, which looks the same.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,8 @@ class SdlRenderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Clears to the frame's colour and draws its items back to front (does not present).
+  // Clears to the frame's colour (unless its first item covers every pixel) and draws its
+  // items back to front (does not present).
   void draw(const DrawList& frame);
 
   std::size_t cachedImages() const { return mImages.size(); }
@@ -39,6 +40,8 @@ class SdlRenderer {
     int mode = 1;                    // the texture's SDL_BlendMode (starts as blending)
   };
 
+  // An opaque picture copied over the whole target first makes clearing it needless.
+  bool firstItemCoversTarget(const DrawList& frame);
   void drawSprite(const DrawSprite& item);
   void drawRect(const DrawRect& item);
   ImageEntry* imageTexture(const std::shared_ptr<const Image>& image);

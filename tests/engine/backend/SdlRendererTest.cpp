@@ -193,7 +193,7 @@ TEST_F(SdlRendererTest, BrokenPicturesAreSkipped) {
   EXPECT_EQ(frame.pixel(25, 5), kBlack);
 }
 
-// A 16 x 32 picture of colour ramps; `opaque` false makes one far corner pixel slightly
+// A 16 x 32 picture of colour ramps; `opaque` false makes one far corner pixel half
 // translucent, so the picture is blended while its top half looks the same.
 std::shared_ptr<const Image> rampImage(std::uint64_t id, bool opaque) {
   auto image = std::make_shared<Image>();
@@ -205,7 +205,7 @@ std::shared_ptr<const Image> rampImage(std::uint64_t id, bool opaque) {
       image->rgba.insert(image->rgba.end(), {r, g, static_cast<std::uint8_t>(255 - r), 255});
     }
   }
-  if (!opaque) image->rgba.back() = 254;
+  if (!opaque) image->rgba.back() = 128;
   image->id = id;
   return image;
 }
@@ -249,6 +249,46 @@ TEST(SdlRendererOpaqueTest, OpaquePicturesLookTheSameAsBlendedOnes) {
     const int cx = static_cast<int>(std::max(c.dest.x, 0.0f) + 2);
     const int cy = static_cast<int>(c.dest.y + 2);
     EXPECT_NE(a.pixel(cx, cy), SoftwareFrame(100, 100, nullptr).pixel(cx, cy));
+  }
+}
+
+// A frame whose first item is an opaque picture over all of it needs no clearing first; any
+// frame where that picture leaves a pixel uncovered or lets it show must still be cleared,
+// or the last frame would show through.
+TEST(SdlRendererOpaqueTest, OnlyAPictureOverTheWholeFrameSavesTheClear) {
+  struct Case {
+    const char* name;
+    bool opaque;
+    RectF dest;
+    float rotation;
+    float alpha;
+  };
+  const Case cases[] = {
+      {"whole frame", true, {0, 0, 40, 30}, 0, 1},
+      {"beyond the frame", true, {-3, -2, 50, 40}, 360, 1},
+      {"a pixel short", true, {0, 0, 40, 29}, 0, 1},
+      {"a fraction off", true, {0.7f, 0, 40, 30}, 0, 1},
+      {"translucent picture", false, {0, 0, 40, 30}, 0, 1},
+      {"translucent tint", true, {0, 0, 40, 30}, 0, 0.9f},
+      {"turned", true, {0, 0, 40, 30}, 45, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.items.push_back(
+        DrawSprite{rampImage(30, c.opaque), {}, c.dest, c.rotation, {1, 1, 1, c.alpha}});
+    SoftwareFrame fresh(40, 30, nullptr);
+    fresh.draw(list);
+    SoftwareFrame reused(40, 30, nullptr);
+    DrawList white;
+    white.clear = {1, 1, 1, 1};
+    reused.draw(white);
+    reused.draw(list);
+    int differing = 0;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) differing += reused.pixel(x, y) != fresh.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
   }
 }
 
