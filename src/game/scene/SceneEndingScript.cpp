@@ -50,9 +50,6 @@ void SceneEndingScript::typeWord() {
     mImage->setAlpha(0.0f);  // a fade to 0 that takes no time
     tweens.play(engine::Tween::fadeGraphic(*mImage, 1.0f, kTypingSeconds));
   }
-  // typed in the player's language when a translator runs, line by line
-  if (const UUtility::S_LanguageScript* translator = UUtility::S_LanguageScript::getInstance())
-    mThankWords = translator->getTransferLines(mThankWords);
   engine::ui::Text* text = textEnd();
   if (!text) return;
   text->setText("");

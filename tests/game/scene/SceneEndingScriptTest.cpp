@@ -46,28 +46,6 @@ TEST(SceneEnding, TypesTheMessageWhileTheButtonFadesInOver35Seconds) {
   EXPECT_FLOAT_EQ(buttonAlpha(game), 1.0f);
 }
 
-TEST(SceneEnding, TypesTheMessageInThePlayersLanguage) {
-  using UUtility::S_LanguageScript;
-  GameWorld game;
-  auto& translator = game.world().createObject("Translator").addComponent<S_LanguageScript>();
-  translator.loadFromResources(CUtility::CEnumLanguage::Japanese);
-  ASSERT_TRUE(translator.getIsLoad());
-  game.load(SceneEndingScript::kSceneName);
-  const std::string japanese =
-      translator.getTransferString("Thank you for playing this game.") + "\n\n" +
-      translator.getTransferString("Generation to generation, the circle of life, never end...");
-  const std::string all = words(game);
-  EXPECT_TRUE(all.starts_with(japanese.substr(0, japanese.find('\n') + 2))) << all;
-  EXPECT_TRUE(all.ends_with(japanese.substr(japanese.rfind('\n') + 1))) << all;
-  EXPECT_EQ(all.find("earth"), std::string::npos) << "every line is translated";
-
-  game.wait(17.5f);
-  EXPECT_TRUE(all.starts_with(game.text(kText)));
-  EXPECT_GT(game.text(kText).size(), all.size() / 3);
-  game.wait(17.6f);
-  EXPECT_EQ(game.text(kText), all);
-}
-
 TEST(SceneEnding, ATouchStopsTheTypingAndShowsAllAFifthOfASecondLater) {
   GameWorld game;
   game.load(SceneEndingScript::kSceneName);
