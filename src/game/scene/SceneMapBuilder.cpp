@@ -18,6 +18,8 @@ constexpr float kSpotSize = 80.0f;
 constexpr float kLockWidth = 60.0f;
 constexpr float kLockHeight = 70.0f;
 constexpr int kCaptionFontSize = 18;
+// Wide enough for the longest name on one line in every language ("オーストラリア").
+constexpr float kCaptionWidth = 160.0f;
 // The spots are drawn on the world map; the buttons over them are invisible.
 constexpr engine::Color kSpotColour{1.0f, 1.0f, 1.0f, 0.0f};
 
@@ -48,7 +50,7 @@ void buildSceneMap(engine::World& pWorld) {
     button.addComponent<engine::ui::Button>().onClick().add(&controller,
                                                             &SceneMapScript::onClick_GenericByName);
     GameObject& caption = pWorld.createObject("Text", &button);
-    caption.transform().setSize({kSpotSize + 40.0f, 24.0f});
+    caption.transform().setSize({kCaptionWidth, 24.0f});
     caption.transform().setLocalPosition({0.0f, -kSpotSize / 2 - 10.0f, 0.0f});
     caption.setTag("Language");
     Layout::label(caption, spot.mCaption, kCaptionFontSize);
