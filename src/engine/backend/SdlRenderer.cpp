@@ -173,8 +173,7 @@ void SdlRenderer::drawSprite(const DrawSprite& item) {
     entry->mode = mode;
   }
   if (rotated) {
-    SDL_RenderCopyExF(mRenderer, texture, &src, &dst, item.rotationDegrees, nullptr,
-                      SDL_FLIP_NONE);
+    SDL_RenderCopyExF(mRenderer, texture, &src, &dst, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
   } else {
     SDL_RenderCopyF(mRenderer, texture, &src, &dst);  // no turned copy of the picture made
   }
