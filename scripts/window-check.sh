@@ -8,15 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/window-check}
 mkdir -p "$out"
-missing=()
-for p in xvfb xauth xdotool imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-packages.sh xvfb xauth xdotool imagemagick
 program=${PROGRAM:-build/default/src/app/animal-swap}
 [ -x "$program" ] || { echo "window-check: build first (cmake --build --preset default)"; exit 1; }
 data=$(mktemp -d)

@@ -12,18 +12,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei openclipart-svg librsvg2-bin imagemagick
   sox libsox-fmt-all vorbis-tools python3
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "content: installing ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$root/scripts/install-packages.sh" "${packages[@]}"
 
 # The Debian tools by their own paths, so a wrapper earlier on PATH cannot change the output.
 export CONTENT_CONVERT=/usr/bin/convert-im6.q16
