@@ -26,4 +26,11 @@ std::string SceneParameter::getFullFilePathWithoutExtName() const {
          CUtility::CStringUtil::getFileNameWithoutExtName(P_TblPuzzleData_Selected->ImagePath);
 }
 
+void SceneParameter::clear() {
+  PEnumCategory_Selected = Enum::EnumCategory::None;
+  P_TblCategoryData_Selected = nullptr;
+  P_TblPuzzleCol = nullptr;
+  P_TblPuzzleData_Selected = nullptr;
+}
+
 }  // namespace Assets::Scripts::AView::Data

@@ -25,6 +25,8 @@ class SceneParameter {
   // The selected category's FolderPath followed by the selected puzzle's ImagePath without
   // its extension: the picture's resource path. Empty (with a warning) when either is unset.
   std::string getFullFilePathWithoutExtName() const;
+  // Forgets the whole selection: nothing chosen, as at start.
+  void clear();
 
  private:
   SceneParameter() = default;

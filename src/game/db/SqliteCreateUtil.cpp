@@ -36,4 +36,10 @@ TblPuzzleDAL& SqliteCreateUtil::getInstance_TblPuzzleDAL() {
   return *sTblPuzzleDAL;
 }
 
+void SqliteCreateUtil::close() {
+  sTblCategoryDAL.reset();
+  sTblPuzzleDAL.reset();
+  sCSqliteHelper.reset();
+}
+
 }  // namespace Assets::Scripts::AView::Sqlite::dbPuzzle

@@ -20,6 +20,9 @@ class SqliteCreateUtil {
   static SqliteUtility::CSqliteHelper& getInstance_dbPuzzle();
   static TblCategoryDAL& getInstance_TblCategoryDAL();
   static TblPuzzleDAL& getInstance_TblPuzzleDAL();
+  // Drops the data-access objects and closes the connection; the next call opens the
+  // installed catalogue of the data folder bound then (a world of its own starts this way).
+  static void close();
 
  private:
   static inline std::unique_ptr<SqliteUtility::CSqliteHelper> sCSqliteHelper;

@@ -35,6 +35,13 @@ TEST(SceneParameterTest, OneInstanceKeepsTheSelection) {
   EXPECT_EQ(again.PEnumCategory_Selected, EnumCategory::Africa);
   EXPECT_EQ(again.P_TblPuzzleData_Selected.get(), puzzle.get());  // the list's own record
   EXPECT_EQ(again.getFullFilePathWithoutExtName(), "gfx/Africa/Antelope");
+
+  // Cleared, nothing is chosen again (and the next test finds the selection as at start).
+  again.clear();
+  EXPECT_EQ(first.PEnumCategory_Selected, EnumCategory::None);
+  EXPECT_EQ(first.P_TblCategoryData_Selected, nullptr);
+  EXPECT_EQ(first.P_TblPuzzleCol, nullptr);
+  EXPECT_EQ(first.P_TblPuzzleData_Selected, nullptr);
 }
 
 TEST(SceneParameterTest, PicturePathNeedsBothSelections) {
@@ -43,6 +50,7 @@ TEST(SceneParameterTest, PicturePathNeedsBothSelections) {
   selection.P_TblCategoryData_Selected = nullptr;
   EXPECT_EQ(selection.getFullFilePathWithoutExtName(), "");
   EXPECT_EQ(log.out().size(), 1u);
+  selection.clear();
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ using Assets::Scripts::AView::Sqlite::dbPuzzle::SqliteCreateUtil;
 using Assets::Scripts::Sqlite::ConstDatabase;
 using Assets::Scripts::SqliteUtility::TempString;
 
-// The objects live for the whole process, so this is the one test that creates them.
+// The objects live for the whole process until closed; an earlier test may have opened them.
 TEST(SqliteCreateUtilTest, OneConnectionInTheDataFolderSharedByBothTables) {
+  SqliteCreateUtil::close();
   sqlite_test::TempFolder dataFolder;
   sqlite_test::copyFixtureCatalogue(dataFolder);
   ConstDatabase::setWritableDataFolder(dataFolder.path().string());
@@ -32,7 +33,16 @@ TEST(SqliteCreateUtilTest, OneConnectionInTheDataFolderSharedByBothTables) {
   const auto cute = categories.get_by_EngName("Cute");
   ASSERT_NE(cute, nullptr);
   EXPECT_EQ(puzzles.search_by_CategoryID(cute->_id)->size(), 3u);
-  helper.close();  // the temporary folder goes before the process ends
+
+  // Closed, the next use opens the catalogue of the folder bound then.
+  SqliteCreateUtil::close();
+  sqlite_test::TempFolder otherFolder;
+  sqlite_test::copyFixtureCatalogue(otherFolder);
+  ConstDatabase::setWritableDataFolder(otherFolder.path().string());
+  EXPECT_EQ(SqliteCreateUtil::getInstance_dbPuzzle().getConnectString(),
+            "URI=file:" + otherFolder.file("dbPuzzle.db"));
+  EXPECT_NE(SqliteCreateUtil::getInstance_TblCategoryDAL().get_by_EngName("Cute"), nullptr);
+  SqliteCreateUtil::close();  // the temporary folders go before the process ends
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // driven only by taps and drags in design pixels. The packaged catalogue is chosen per test
 // (the game's own, the small fixture, none), and the world can be closed and opened again
 // on the same folder to see what a later start of the game finds. The catalogue connection
-// lives for the process, so each test wants a process of its own, as CTest runs them.
+// and the selection live for the process; a GameWorld closes the one and clears the other
+// when it starts and when it goes, so tests pass alone, together and in any order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include "engine/script/SceneProbe.h"
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
+#include "game/data/SceneParameter.h"
+#include "game/db/SqliteCreateUtil.h"
 #include "game/scene/GameScenes.h"
 #include "library/TempFolder.h"
 #include "toolkit/lookup/UGetChildUtil.h"
@@ -42,12 +45,19 @@ class GameWorld {
 
   explicit GameWorld(Catalogue pCatalogue = Catalogue::Game, bool pIsDevelopment = true)
       : mIsDevelopment(pIsDevelopment) {
+    forgetProcessState();
     fs::create_directories(mFolder.path("package"));
     if (pCatalogue != Catalogue::None)
       fs::copy_file(pCatalogue == Catalogue::Game ? gameCatalogue() : fixtureCatalogue(),
                     mFolder.path("package/dbPuzzle.db"));
     open();
   }
+  ~GameWorld() {
+    mWorld.reset();
+    forgetProcessState();
+  }
+  GameWorld(const GameWorld&) = delete;
+  GameWorld& operator=(const GameWorld&) = delete;
 
   engine::World& world() { return *mWorld; }
   engine::SilentAudioDevice& audio() { return mAudio; }
@@ -147,6 +157,10 @@ class GameWorld {
     event.x = pX;
     event.y = pY;
     mWorld->pushInput(event);
+  }
+  static void forgetProcessState() {
+    Assets::Scripts::AView::Sqlite::dbPuzzle::SqliteCreateUtil::close();
+    Assets::Scripts::AView::Data::SceneParameter::getInstance().clear();
   }
   void open() {
     engine::WorldConfig config;

@@ -40,6 +40,14 @@ class PuzzleScene {
     Assets::Scripts::CUtility::CRandomUtil::setSeed(kSeed);
     open();
   }
+  // The choice made in play() is process-wide: it goes with the scene, so a later test in
+  // the same process finds nothing chosen.
+  ~PuzzleScene() {
+    mWorld.reset();
+    Data::SceneParameter::getInstance().clear();
+  }
+  PuzzleScene(const PuzzleScene&) = delete;
+  PuzzleScene& operator=(const PuzzleScene&) = delete;
 
   engine::World& world() { return *mWorld; }
   SceneGameScript& scene() {
