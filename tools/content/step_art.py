@@ -1,5 +1,5 @@
-"""UI art step: the buttons, lock, next-level marker, toast and dialog backgrounds, the
-title and the app icon, all drawn as SVG by our own code (svgkit) and rendered to PNG.
+"""UI art step: the buttons, lock, next-level marker, toast and dialog backgrounds, the map's
+caption plate, the title and the app icon, all drawn as SVG by our own code (svgkit) and rendered to PNG.
 One style throughout: glossy round buttons with a white rim and white icons."""
 import math
 
@@ -130,6 +130,13 @@ def toast_back():
     return K.svg_document(440, 100, body)
 
 
+def caption_plate():
+    """Light rounded plate under a map caption; white, so the game can tint it see-through."""
+    body = (f'<rect x="2" y="2" width="156" height="28" rx="14" fill="#FFFFFF" '
+            f'stroke="{K.OUTLINE}" stroke-opacity="0.45" stroke-width="2"/>')
+    return K.svg_document(160, 32, body)
+
+
 def dialog_back():
     defs = K.linear_gradient("head", "#FFC15A", "#F0760F") + K.soft_shadow_filter("shadow", blur=5, dy=5)
     body = ('<g filter="url(#shadow)">'
@@ -208,6 +215,7 @@ def run(ctx):
     K.render(newest_marker(), ui("NewestMarker"))
     K.render(toast_back(), ui("ToastBack"))
     K.render(dialog_back(), ui("DialogBack"))
+    K.render(caption_plate(), ui("CaptionPlate"))
     K.render(pill_button(), ui("ButtonPill"))
     K.render(title(), ui("Title"))
     svg = icon_svg()
@@ -218,7 +226,7 @@ def run(ctx):
 
 def ui_names():
     return ([b[0] for b in BUTTONS] + [f"ButtonNextLit{i}" for i in range(1, len(NEXT_GLOW) + 1)]
-            + ["Lock", "NewestMarker", "ToastBack", "DialogBack", "ButtonPill", "Title"])
+            + ["Lock", "NewestMarker", "ToastBack", "DialogBack", "CaptionPlate", "ButtonPill", "Title"])
 
 
 def credits(ctx):

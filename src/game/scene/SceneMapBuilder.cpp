@@ -1,7 +1,9 @@
 // The map's tree for the 480 x 800 design. Each category button sits centred on its spot of
-// the world map, a caption below it; the locked ones carry the lock picture over the button,
-// which lets the press through to the button.
+// the world map, a caption on a light plate below it; the locked ones carry the lock picture
+// over the button, which lets the press through to the button.
 #include "game/scene/SceneMapBuilder.h"
+
+#include <algorithm>
 
 #include "game/scene/SceneLayout.h"
 #include "game/scene/SceneMapScript.h"
@@ -20,6 +22,12 @@ constexpr float kLockHeight = 70.0f;
 constexpr int kCaptionFontSize = 18;
 // Wide enough for the longest name on one line in every language ("オーストラリア").
 constexpr float kCaptionWidth = 160.0f;
+// A light plate behind each caption keeps it readable on coastlines and coloured land. It is
+// as wide as the caption, narrower where that would leave the screen, and always holds the
+// longest name of its region ("かわいい動物" at the right edge is the tightest).
+constexpr float kPlateHeight = 30.0f;
+constexpr float kPlateScreenMargin = 1.0f;
+constexpr engine::Color kPlateColour{1.0f, 1.0f, 1.0f, 0.8f};
 // The spots are drawn on the world map; the buttons over them are invisible.
 constexpr engine::Color kSpotColour{1.0f, 1.0f, 1.0f, 0.0f};
 
@@ -49,9 +57,19 @@ void buildSceneMap(engine::World& pWorld) {
     button.addComponent<engine::ui::Image>().setColor(kSpotColour);
     button.addComponent<engine::ui::Button>().onClick().add(&controller,
                                                             &SceneMapScript::onClick_GenericByName);
+    const engine::Vec3 captionAt{0.0f, -kSpotSize / 2 - 10.0f, 0.0f};
+    const float roomOnScreen =
+        2.0f * (std::min(spot.mX, Layout::kWidth - spot.mX) - kPlateScreenMargin);
+    GameObject& plate = pWorld.createObject("CaptionPlate", &button);
+    plate.transform().setSize({std::min(kCaptionWidth, roomOnScreen), kPlateHeight});
+    plate.transform().setLocalPosition(captionAt);
+    auto& plateImage =
+        plate.addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/CaptionPlate"));
+    plateImage.setColor(kPlateColour);
+    plateImage.setRaycastTarget(false);
     GameObject& caption = pWorld.createObject("Text", &button);
     caption.transform().setSize({kCaptionWidth, 24.0f});
-    caption.transform().setLocalPosition({0.0f, -kSpotSize / 2 - 10.0f, 0.0f});
+    caption.transform().setLocalPosition(captionAt);
     caption.setTag("Language");
     Layout::label(caption, spot.mCaption, kCaptionFontSize);
   }

@@ -1,5 +1,6 @@
 // The continent map's captions, in every language the game speaks, fit their boxes on one
-// line: a wrapped second line falls off the bottom of the map or over another shape.
+// line (a wrapped second line falls off the bottom of the map or over another shape) and sit
+// on a plate that holds the whole name and stays on the screen.
 #include "game/scene/SceneMapBuilder.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,19 @@ TEST(SceneMapBuilder, EveryCaptionFitsOnOneLineInEveryLanguage) {
       const auto lines = engine::layoutText(fonts, text->displayText(), text->fontSize(), width);
       EXPECT_EQ(lines.size(), 1u) << static_cast<int>(language) << " " << text->displayText()
                                   << " wraps in " << width << " pixels";
+
+      const std::string platePath = "/Canvas/Button (" + std::to_string(i) + ")/CaptionPlate";
+      engine::GameObject* plate = game.object(platePath);
+      ASSERT_NE(plate, nullptr) << platePath;
+      const engine::RectF box = engine::designRect(*plate);
+      const engine::RectF words = engine::designRect(*caption);
+      EXPECT_GE(box.x, 0.0f) << platePath;
+      EXPECT_LE(box.x + box.w, 480.0f) << platePath;
+      EXPECT_FLOAT_EQ(box.x + box.w / 2, words.x + words.w / 2) << platePath;
+      EXPECT_FLOAT_EQ(box.y + box.h / 2, words.y + words.h / 2) << platePath;
+      // Room for the name and a little on each side.
+      EXPECT_GE(box.w, fonts.measure(text->displayText(), text->fontSize()) + 12.0f)
+          << static_cast<int>(language) << " " << text->displayText() << " overflows its plate";
     }
   }
 }
