@@ -3,9 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
 #include "app/examples/ExampleScenes.h"
@@ -17,6 +15,7 @@
 #include "engine/script/SceneProbe.h"
 #include "engine/world/World.h"
 #include "game/scene/GameScenes.h"
+#include "library/log/CFileUtil.h"
 #include "library/math/CRandomUtil.h"
 #include "toolkit/focus/UFocusNavigator.h"
 #include "toolkit/localization/S_LanguageScript.h"
@@ -68,13 +67,6 @@ class WorldHost : public engine::LoopClient, public engine::ScriptHost {
   bool mKeptAwake = false;
 };
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string iconPath(const std::vector<fs::path>& roots) {
   std::error_code ec;
@@ -105,7 +97,7 @@ int runApplication(const Options& options) {
   }
   std::optional<engine::ParsedScript> script;
   if (!options.script.empty()) {
-    const std::optional<std::string> text = readFile(options.script);
+    const std::optional<std::string> text = Assets::Scripts::CUtility::CFileUtil::readAll(options.script);
     if (!text) {
       complain("cannot read the script '" + options.script + "'");
       return kExitBadInput;

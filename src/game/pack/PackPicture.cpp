@@ -5,12 +5,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "engine/resources/Resources.h"
+#include "library/log/CFileUtil.h"
 
 namespace Assets::Scripts::AView {
 
@@ -46,13 +45,6 @@ int orientationInTiff(std::string_view tiff) {
   return 1;
 }
 
-std::optional<std::string> readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 }  // namespace
 
@@ -177,7 +169,7 @@ engine::Image PackPicture::cropAndScale(const engine::Image& src, int width, int
 PackPicture::Prepared PackPicture::prepare(const std::filesystem::path& file) {
   Prepared out;
   const std::string name = "'" + file.string() + "'";
-  const std::optional<std::string> bytes = readBytes(file);
+  const std::optional<std::string> bytes = CUtility::CFileUtil::readAll(file.string());
   std::error_code ec;
   if (!bytes || !std::filesystem::is_regular_file(file, ec)) {
     out.error = name + " cannot be read";

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <exception>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -33,6 +36,20 @@ std::string parentOf(std::string_view pFilePath) {
 }
 
 }  // namespace
+
+std::optional<std::string> CFileUtil::readAll(const std::string& pFilePath) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(pFilePath, ec)) return std::nullopt;
+  try {
+    std::ifstream in(pFilePath, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+  } catch (const std::exception&) {  // a read error below the stream
+    return std::nullopt;
+  }
+}
 
 bool CFileUtil::ensureFolder(std::string_view pFolder, std::string* pError) {
   if (pFolder.empty()) return true;

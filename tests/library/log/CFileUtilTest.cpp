@@ -1,4 +1,5 @@
-// The plain file writers: replace vs append, folders made on demand, errors swallowed.
+// The plain file access: replace vs append, folders made on demand, whole-file reads, errors
+// swallowed.
 #include "library/log/CFileUtil.h"
 
 #include <gtest/gtest.h>
@@ -26,4 +27,16 @@ TEST(CFileUtil, ErrorsAreSwallowedSilently) {
   EXPECT_FALSE(CFileUtil::writeToFile(tmp.path(), "a folder is not a file"));
   EXPECT_FALSE(CFileUtil::appendToFile("", "no path"));
   EXPECT_TRUE(capture.all().empty());
+}
+
+TEST(CFileUtil, ReadAllGivesTheBytesOrNone) {
+  TempFolder tmp;
+  const std::string f = tmp.path("bytes.bin");
+  const std::string bytes("a\0b\r\n\xff", 6);
+  ASSERT_TRUE(CFileUtil::appendRaw(f, bytes));
+  EXPECT_EQ(CFileUtil::readAll(f), bytes);
+  EXPECT_EQ(CFileUtil::readAll(tmp.path("missing.txt")), std::nullopt);
+  EXPECT_EQ(CFileUtil::readAll(tmp.path()), std::nullopt) << "a folder is no file";
+  ASSERT_TRUE(CFileUtil::writeToFile(tmp.path("empty.txt"), ""));
+  EXPECT_EQ(CFileUtil::readAll(tmp.path("empty.txt")), "\r\n");
 }
