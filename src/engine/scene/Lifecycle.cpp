@@ -15,10 +15,11 @@ namespace {
 template <class Fn>
 void preOrder(GameObject& object, const Fn& fn) {
   fn(object);
-  // Index loop: a hook may add children; they are visited too.
   for (std::size_t i = 0; i < object.childCount(); ++i) preOrder(*object.child(i), fn);
 }
 
+// The subtree's components in wake order, gathered before any hook runs: children a hook adds
+// are not in the list (they wake on their own when they are attached).
 void collectPreOrder(GameObject& object, std::vector<Component*>& out) {
   preOrder(object, [&](GameObject& o) {
     for (std::size_t i = 0; i < o.componentCount(); ++i) out.push_back(o.componentAt(i));

@@ -1,7 +1,8 @@
 // A multicast callback: handlers are called in subscription order. Subscribing and
-// unsubscribing are lock-free and safe from several threads: each change builds a new
-// handler list from the one it read and installs it with a compare-and-exchange, retrying
-// when another change came first. invoke() calls the list it reads at the moment of the call.
+// unsubscribing are safe from several threads: each change builds a new handler list from the
+// one it read and installs it with a compare-and-exchange, retrying when another change came
+// first. (std::atomic<std::shared_ptr> takes a small internal lock on this toolchain, so this
+// is thread-safe, not lock-free.) invoke() calls the list it reads at the moment of the call.
 #pragma once
 
 #include <atomic>

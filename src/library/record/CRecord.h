@@ -1,11 +1,10 @@
 // Declaring a record's field table. Inside the record's class, one line per field:
 //
-//   struct TblPuzzleData {
-//     int64_t _id = 0;
-//     std::optional<std::string> EngName;
-//     AS_RECORD(TblPuzzleData, "Assets.Scripts.AView.Sqlite.dbPuzzle.TblPuzzleData",
-//               AS_FIELD(_id),
-//               AS_FIELD(EngName));
+//   class PreferencesGameOptions : public UUtility::UPreferencesSuper {
+//    public:
+//     bool IsSoundOn = true;
+//     AS_RECORD(PreferencesGameOptions, "Assets.Scripts.AView.Pref.PreferencesGameOptions",
+//               AS_FIELD(IsSoundOn));
 //   };
 //
 // The compiler takes each field's type from its member pointer and checks that the stated
