@@ -178,7 +178,8 @@ void Lifecycle::collectLive(std::vector<Component*>& out) const {
 
 void Lifecycle::runStarts() {
   // Components woken by a start hook start in the same pass, after the others.
-  for (int round = 0; round < 8; ++round) {
+  constexpr int kRounds = 8;
+  for (int round = 0; round <= kRounds; ++round) {
     std::vector<Component*> live;
     collectLive(live);
     std::vector<Handle<Component>> todo;
@@ -186,6 +187,11 @@ void Lifecycle::runStarts() {
       if (!c->started_) todo.emplace_back(c);
     }
     if (todo.empty()) return;
+    if (round == kRounds) {
+      Log::warning("start hooks kept waking new components for " + std::to_string(kRounds) +
+                   " rounds; the rest start next frame");
+      return;
+    }
     for (const Handle<Component>& h : todo) {
       Component* c = h.get();
       if (!c || c->started_ || !c->isActiveAndEnabled()) continue;

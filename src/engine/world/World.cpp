@@ -67,7 +67,8 @@ World::World(WorldConfig config)
 World::~World() {
   // Behaviours see a normal end: onDisable and onDestroy. Hooks may make new objects; those
   // are torn down in a further round. Nothing is freed until a round's hooks have all run.
-  for (int round = 0; round < 8 && !roots_.empty(); ++round) {
+  constexpr int kRounds = 8;
+  for (int round = 0; round < kRounds && !roots_.empty(); ++round) {
     std::vector<GameObject*> batch;
     for (auto& root : roots_) batch.push_back(root.get());
     for (GameObject* o : batch) {
@@ -78,6 +79,9 @@ World::~World() {
       return std::find(batch.begin(), batch.end(), r.get()) != batch.end();
     });
   }
+  if (!roots_.empty())
+    Log::warning("teardown hooks kept making objects for " + std::to_string(kRounds) +
+                 " rounds; the rest are freed without their hooks");
   roots_.clear();
   tweens_.killAll();
   std::erase(liveWorlds(), this);
@@ -217,8 +221,9 @@ void World::eraseObject(GameObject& object) {
 
 void World::applyDestroys() {
   // onDestroy hooks may destroy more: repeat until nothing is left (bounded).
-  for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
-       ++round) {
+  constexpr int kRounds = 16;
+  const auto pending = [&] { return !destroyQueue_.empty() || !componentDestroyQueue_.empty(); };
+  for (int round = 0; round < kRounds && pending(); ++round) {
     std::vector<Handle<Component>> components;
     components.swap(componentDestroyQueue_);
     for (const auto& h : components) {
@@ -237,6 +242,9 @@ void World::applyDestroys() {
       if (GameObject* o = h.get()) eraseObject(*o);
     }
   }
+  if (pending())
+    Log::warning("onDestroy hooks kept destroying for " + std::to_string(kRounds) +
+                 " rounds; the rest is destroyed at the end of the next frame");
 }
 
 void World::applySceneLoad() {

@@ -191,6 +191,41 @@ TEST(Lifecycle, WorldTeardownDestroysEverythingAlsoWhatTeardownMakes) {
                         "Late.onDisable", "Late.onDestroy"}));
 }
 
+// Hooks that keep making work: each pass stops at its bound with a warning, and what is left
+// is done in the next frame instead of being lost.
+TEST(Lifecycle, EndlessChainsStopAtTheirBoundWithAWarningAndGoOnNextFrame) {
+  Journal j;
+  LogCapture log;
+  World world;
+  std::function<void(Probe&)> spawn = [&](Probe& self) {
+    self.world().createObject("Started").addComponent<Probe>(j).onStart = spawn;
+  };
+  world.createObject("First").addComponent<Probe>(j).onStart = spawn;
+  world.frame(test::kFrame);
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "start hooks kept waking"));
+  const auto starts = std::count(j.begin(), j.end(), "Started.start");
+  world.frame(test::kFrame);
+  EXPECT_GT(std::count(j.begin(), j.end(), "Started.start"), starts);
+
+  World chain;
+  constexpr int kLinks = 20;  // more than one frame's rounds
+  std::vector<GameObject*> links;
+  for (int i = 0; i < kLinks; ++i) links.push_back(&chain.createObject("Link"));
+  for (int i = 0; i + 1 < kLinks; ++i) {
+    GameObject* next = links[i + 1];
+    links[i]->addComponent<Probe>(j).onDestroyed = [next](Probe& self) {
+      self.world().destroy(*next);
+    };
+  }
+  chain.frame(test::kFrame);
+  chain.destroy(*links[0]);
+  chain.frame(test::kFrame);
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "onDestroy hooks kept destroying"));
+  EXPECT_GT(chain.rootCount(), 0u);
+  chain.frame(test::kFrame);
+  EXPECT_EQ(chain.rootCount(), 0u);
+}
+
 TEST(Lifecycle, AFrameInsideAFrameIsRefused) {
   Journal j;
   LogCapture log;
