@@ -19,7 +19,7 @@ namespace {
 using namespace engine;
 
 std::shared_ptr<const Sprite> pictureSprite() {
-  auto image = std::make_shared<Image>();
+  auto image = std::make_shared<Texture>();
   image->width = 480;
   image->height = 640;
   image->rgba.assign(480u * 640u * 4u, 200);

@@ -74,7 +74,7 @@ engine::GameObject& pillButton(engine::GameObject& parent, const std::string& na
 std::shared_ptr<const engine::Sprite> paintedSprite(
     int width, int height, const std::function<engine::Color(int x, int y)>& paint,
     const std::string& name) {
-  auto image = std::make_shared<engine::Image>();
+  auto image = std::make_shared<engine::Texture>();
   image->width = width;
   image->height = height;
   image->path = name;

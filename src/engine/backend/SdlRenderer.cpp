@@ -24,14 +24,14 @@ Uint8 channel(float v) {
 
 SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
-bool usableImage(const Image& image) {
+bool usableImage(const Texture& image) {
   return image.width > 0 && image.height > 0 && image.width <= kMaxImageSide &&
          image.height <= kMaxImageSide &&
          image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4;
 }
 
 // Every pixel fully opaque: such a picture looks the same drawn with or without blending.
-bool opaqueImage(const Image& image) {
+bool opaqueImage(const Texture& image) {
   for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
     if (image.rgba[i] != 255) return false;
   }
@@ -45,7 +45,7 @@ bool integral(float v) { return std::floor(v) == v; }
 // The sprite's pixels of its image (all of it when no source is given); false when that
 // leaves nothing to draw.
 bool sourceRect(const DrawSprite& item, SDL_Rect& src) {
-  const Image& image = *item.image;
+  const Texture& image = *item.image;
   src = {0, 0, image.width, image.height};
   if (item.source.w <= 0.0f || item.source.h <= 0.0f) return true;
   const int x0 = std::clamp(static_cast<int>(std::lround(item.source.x)), 0, image.width);
@@ -117,7 +117,7 @@ bool SdlRenderer::firstItemCoversTarget(const DrawList& frame) {
          d.y + d.h >= static_cast<float>(height);
 }
 
-SdlRenderer::ImageEntry* SdlRenderer::imageTexture(const std::shared_ptr<const Image>& image) {
+SdlRenderer::ImageEntry* SdlRenderer::imageTexture(const std::shared_ptr<const Texture>& image) {
   const std::uint64_t key =
       image->id != 0 ? image->id
                      : (reinterpret_cast<std::uintptr_t>(image.get()) | kAnonymousImageBit);

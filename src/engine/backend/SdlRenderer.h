@@ -1,5 +1,5 @@
 // Draws an engine::DrawList on an SDL_Renderer: sprites (source rect, rotation, tint), boxes
-// and UTF-8 text (through TextDrawer). Keeps one texture per Image id, dropped once the
+// and UTF-8 text (through TextDrawer). Keeps one texture per Texture id, dropped once the
 // image is gone; opaque pictures are copied rather than blended, which looks the same.
 #pragma once
 
@@ -34,7 +34,7 @@ class SdlRenderer {
 
  private:
   struct ImageEntry {
-    std::weak_ptr<const Image> image;
+    std::weak_ptr<const Texture> image;
     SDL_Texture* texture = nullptr;  // null for a picture that cannot be drawn
     bool opaque = false;             // every pixel's alpha is 255
     int mode = 1;                    // the texture's SDL_BlendMode (starts as blending)
@@ -44,7 +44,7 @@ class SdlRenderer {
   bool firstItemCoversTarget(const DrawList& frame);
   void drawSprite(const DrawSprite& item);
   void drawRect(const DrawRect& item);
-  ImageEntry* imageTexture(const std::shared_ptr<const Image>& image);
+  ImageEntry* imageTexture(const std::shared_ptr<const Texture>& image);
   void sweep();
 
   SDL_Renderer* mRenderer;

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/resources/Image.h"
+#include "engine/resources/Texture.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ enum class TextAlign {
 // A picture (or a part of it) stretched over `dest`, rotated clockwise about the centre of
 // `dest` and tinted by `color` (multiplied; alpha included).
 struct DrawSprite {
-  std::shared_ptr<const Image> image;
+  std::shared_ptr<const Texture> image;
   RectF source;  // pixels of the image, origin top-left
   RectF dest;
   float rotationDegrees = 0.0f;

@@ -50,7 +50,7 @@ std::optional<std::filesystem::path> Resources::resolve(
   return std::nullopt;
 }
 
-std::shared_ptr<Image> Resources::decodeFile(const std::filesystem::path& file) {
+std::shared_ptr<Texture> Resources::decodeFile(const std::filesystem::path& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
     Log::error("cannot decode picture '" + file.string() + "': " + IMG_GetError());
@@ -62,7 +62,7 @@ std::shared_ptr<Image> Resources::decodeFile(const std::filesystem::path& file) 
     Log::error("cannot convert picture '" + file.string() + "': " + SDL_GetError());
     return nullptr;
   }
-  auto image = std::make_shared<Image>();
+  auto image = std::make_shared<Texture>();
   image->width = rgba->w;
   image->height = rgba->h;
   image->path = file.string();
@@ -79,7 +79,7 @@ std::shared_ptr<Image> Resources::decodeFile(const std::filesystem::path& file) 
   return image;
 }
 
-std::shared_ptr<const Image> Resources::loadTexture(std::string_view path) {
+std::shared_ptr<const Texture> Resources::loadTexture(std::string_view path) {
   if (auto it = textures_.find(path); it != textures_.end()) {
     if (auto alive = it->second.lock()) return alive;
   }
@@ -88,7 +88,7 @@ std::shared_ptr<const Image> Resources::loadTexture(std::string_view path) {
     Log::error("texture not found: '" + std::string(path) + "'");
     return nullptr;
   }
-  std::shared_ptr<const Image> image = decodeFile(*file);
+  std::shared_ptr<const Texture> image = decodeFile(*file);
   if (!image) return nullptr;
   std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
   textures_[std::string(path)] = image;

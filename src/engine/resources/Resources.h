@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/resources/AudioClip.h"
-#include "engine/resources/Image.h"
+#include "engine/resources/Texture.h"
 #include "engine/resources/Sprite.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ class Resources {
 
   // Decoded once and shared: the same path gives the same image while anything still holds
   // it. The cache holds no picture by itself, so pictures of a scene left behind are freed.
-  std::shared_ptr<const Image> loadTexture(std::string_view path);
+  std::shared_ptr<const Texture> loadTexture(std::string_view path);
   // The whole texture, pivot at the centre.
   std::shared_ptr<const Sprite> loadSprite(std::string_view path);
   std::optional<std::string> loadText(std::string_view path);
@@ -41,7 +41,7 @@ class Resources {
   const TemplateBuilder* findTemplate(std::string_view path) const;
 
   // Decodes a picture file (any path); null with a logged error when it cannot.
-  static std::shared_ptr<Image> decodeFile(const std::filesystem::path& file);
+  static std::shared_ptr<Texture> decodeFile(const std::filesystem::path& file);
   // Fresh id for an image made in memory.
   static std::uint64_t nextImageId();
 
@@ -55,7 +55,7 @@ class Resources {
                                                std::initializer_list<const char*> extensions) const;
 
   std::vector<std::filesystem::path> roots_;
-  std::map<std::string, std::weak_ptr<const Image>, std::less<>> textures_;
+  std::map<std::string, std::weak_ptr<const Texture>, std::less<>> textures_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
 };
 

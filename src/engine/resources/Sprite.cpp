@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::shared_ptr<const Sprite> Sprite::create(std::shared_ptr<const Image> texture, RectF rect,
+std::shared_ptr<const Sprite> Sprite::create(std::shared_ptr<const Texture> texture, RectF rect,
                                              Vec2 pivot, float pixelsPerUnit) {
   if (!texture) {
     Log::error("Sprite::create: no texture");
@@ -29,7 +29,7 @@ std::shared_ptr<const Sprite> Sprite::create(std::shared_ptr<const Image> textur
   return sprite;
 }
 
-std::shared_ptr<const Sprite> Sprite::whole(std::shared_ptr<const Image> texture, Vec2 pivot) {
+std::shared_ptr<const Sprite> Sprite::whole(std::shared_ptr<const Texture> texture, Vec2 pivot) {
   if (!texture) return nullptr;
   const RectF all{0.0f, 0.0f, static_cast<float>(texture->width),
                   static_cast<float>(texture->height)};

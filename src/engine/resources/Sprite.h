@@ -7,12 +7,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
-#include "engine/resources/Image.h"
+#include "engine/resources/Texture.h"
 
 namespace engine {
 
 struct Sprite {
-  std::shared_ptr<const Image> texture;
+  std::shared_ptr<const Texture> texture;
   RectF rect;  // bottom-left origin
   Vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100.0f;
@@ -20,11 +20,11 @@ struct Sprite {
 
   // The rectangle is clipped to the texture; null (with an error logged) without a texture
   // or when nothing of the rectangle lies on it.
-  static std::shared_ptr<const Sprite> create(std::shared_ptr<const Image> texture, RectF rect,
+  static std::shared_ptr<const Sprite> create(std::shared_ptr<const Texture> texture, RectF rect,
                                               Vec2 pivot = {0.5f, 0.5f},
                                               float pixelsPerUnit = 100.0f);
   // The whole texture.
-  static std::shared_ptr<const Sprite> whole(std::shared_ptr<const Image> texture,
+  static std::shared_ptr<const Sprite> whole(std::shared_ptr<const Texture> texture,
                                              Vec2 pivot = {0.5f, 0.5f});
   // The same rectangle with a top-left origin, as DrawSprite wants it.
   RectF sourceTopLeft() const;

@@ -85,11 +85,11 @@ std::pair<long long, long long> PackPicture::storedSize(std::string_view b) {
   return {0, 0};
 }
 
-engine::Image PackPicture::orient(const engine::Image& src, int o) {
+engine::Texture PackPicture::orient(const engine::Texture& src, int o) {
   if (o < 2 || o > 8) return src;
   const int w = src.width, h = src.height;
   const bool swap = o >= 5;
-  engine::Image out;
+  engine::Texture out;
   out.width = swap ? h : w;
   out.height = swap ? w : h;
   out.path = src.path;
@@ -132,7 +132,7 @@ engine::Image PackPicture::orient(const engine::Image& src, int o) {
   return out;
 }
 
-engine::Image PackPicture::cropAndScale(const engine::Image& src, int width, int height) {
+engine::Texture PackPicture::cropAndScale(const engine::Texture& src, int width, int height) {
   // The largest centred region of the target's shape.
   long cw = src.width, ch = src.height;
   if (cw * height > ch * width)
@@ -140,7 +140,7 @@ engine::Image PackPicture::cropAndScale(const engine::Image& src, int width, int
   else
     ch = cw * height / width;
   const long left = (src.width - cw) / 2, top = (src.height - ch) / 2;
-  engine::Image out;
+  engine::Texture out;
   out.width = width;
   out.height = height;
   out.path = src.path;
@@ -188,12 +188,12 @@ PackPicture::Prepared PackPicture::prepare(const std::filesystem::path& file) {
                 std::to_string(storedHeight) + ")";
     return out;
   }
-  const std::shared_ptr<engine::Image> decoded = engine::Resources::decodeFile(file);
+  const std::shared_ptr<engine::Texture> decoded = engine::Resources::decodeFile(file);
   if (!decoded) {
     out.error = name + " is damaged and cannot be decoded";
     return out;
   }
-  const engine::Image upright = orient(*decoded, exifOrientation(*bytes));
+  const engine::Texture upright = orient(*decoded, exifOrientation(*bytes));
   const long cropWidth = std::min<long>(upright.width, upright.height * 3L / 4);
   if (cropWidth < kMinCropWidth) {
     out.error = name + " is too small (" + std::to_string(upright.width) + " x " +
@@ -207,7 +207,7 @@ PackPicture::Prepared PackPicture::prepare(const std::filesystem::path& file) {
   return out;
 }
 
-bool PackPicture::saveJpeg(const engine::Image& image, const std::filesystem::path& file,
+bool PackPicture::saveJpeg(const engine::Texture& image, const std::filesystem::path& file,
                            std::string& error) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
                                                       image.width, image.height, 32,

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/resources/Image.h"
+#include "engine/resources/Texture.h"
 
 namespace Assets::Scripts::AView {
 
@@ -24,8 +24,8 @@ class PackPicture {
   static constexpr long long kMaxPixels = 16000LL * 16000LL;
 
   struct Prepared {
-    engine::Image picture;  // kWidth x kHeight
-    engine::Image thumb;    // kThumbWidth x kThumbHeight
+    engine::Texture picture;  // kWidth x kHeight
+    engine::Texture thumb;    // kThumbWidth x kThumbHeight
     std::string error;      // empty when both are good
   };
 
@@ -35,13 +35,13 @@ class PackPicture {
   // Width and height from a PNG's header or a JPEG's frame header; 0 x 0 when not found.
   static std::pair<long long, long long> storedSize(std::string_view pBytes);
   // The picture as it should be seen for an EXIF orientation (anything but 2 to 8: as is).
-  static engine::Image orient(const engine::Image& pImage, int pOrientation);
+  static engine::Texture orient(const engine::Texture& pImage, int pOrientation);
   // The centred 3:4 crop scaled to pWidth x pHeight, each output pixel the average of the
   // source pixels it covers.
-  static engine::Image cropAndScale(const engine::Image& pImage, int pWidth, int pHeight);
+  static engine::Texture cropAndScale(const engine::Texture& pImage, int pWidth, int pHeight);
   static Prepared prepare(const std::filesystem::path& pFile);
   // Writes a JPEG through a temporary file renamed into place; false with pError set.
-  static bool saveJpeg(const engine::Image& pImage, const std::filesystem::path& pFile,
+  static bool saveJpeg(const engine::Texture& pImage, const std::filesystem::path& pFile,
                        std::string& pError);
 };
 

@@ -11,7 +11,7 @@ void PanelViewHintScript::awake() {
   mGameGroupBack = UUtility::UGetChildUtil::getChildGameObject(&gameObject(), kGroupBackName);
 }
 
-void PanelViewHintScript::setViewHint(const std::shared_ptr<const engine::Image>& pTexture2D) {
+void PanelViewHintScript::setViewHint(const std::shared_ptr<const engine::Texture>& pTexture2D) {
   if (!mGameGroupBack || !pTexture2D) return;
   engine::GameObject* image =
       UUtility::UGetChildUtil::getChildGameObject(mGameGroupBack.get(), kImageViewHintName);

@@ -7,7 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/resources/Image.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Assets::Scripts::AView::Panel {
@@ -18,7 +18,7 @@ class PanelViewHintScript : public engine::Behaviour {
   static constexpr const char* kImageViewHintName = "ImageViewHint";
 
   // A sprite of the whole texture, pivot at its lower-left corner, on "ImageViewHint".
-  void setViewHint(const std::shared_ptr<const engine::Image>& pTexture2D);
+  void setViewHint(const std::shared_ptr<const engine::Texture>& pTexture2D);
   void show();
   // Bound to a press on the overlay.
   void OnPointerDown_Hide(engine::PointerEventData& pBaseEventData);

@@ -145,7 +145,7 @@ void SceneGameScript::loadCutFrom(const std::string& pFolderPath, const std::str
   mCListViewPiece_Use.clear();
   const std::string path =
       pFolderPath + CUtility::CStringUtil::getFileNameWithoutExtName(pImageFileName);
-  std::shared_ptr<const engine::Image> texture = world().resources().loadTexture(path);
+  std::shared_ptr<const engine::Texture> texture = world().resources().loadTexture(path);
   if (!texture) {
     texture = makePlaceholderPicture();
     if (mPanelToastScript) mPanelToastScript->toast(kPictureMissing);
@@ -172,9 +172,9 @@ void SceneGameScript::loadCutFrom(const std::string& pFolderPath, const std::str
   }
 }
 
-std::shared_ptr<const engine::Image> SceneGameScript::makePlaceholderPicture() {
+std::shared_ptr<const engine::Texture> SceneGameScript::makePlaceholderPicture() {
   constexpr int kStripe = 40;
-  auto image = std::make_shared<engine::Image>();
+  auto image = std::make_shared<engine::Texture>();
   image->width = Const::ConstV::PuzzleImageWidth;
   image->height = Const::ConstV::PuzzleImageHeight;
   image->path = "placeholder";

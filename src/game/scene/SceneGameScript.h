@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/resources/Image.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "game/enum/EnumPuzzleMode.h"
 #include "library/collections/CList.h"
@@ -87,7 +87,7 @@ class SceneGameScript : public engine::Behaviour {
   void loadCurrentRecord();
   // A picture to cut when the puzzle's own is missing: soft diagonal stripes, so that the
   // pieces can still be told apart.
-  static std::shared_ptr<const engine::Image> makePlaceholderPicture();
+  static std::shared_ptr<const engine::Texture> makePlaceholderPicture();
   UUtility::UImageRepeatAnimateScript* nextAnimation() const;
 
   engine::Handle<Panel::PanelViewHintScript> mPanelViewHintScript;

@@ -17,8 +17,8 @@ namespace {
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kBlack = 0x000000;
 
 // A 2 x 2 picture: red, green / blue, white.
-std::shared_ptr<const Image> quadImage(std::uint64_t id) {
-  auto image = std::make_shared<Image>();
+std::shared_ptr<const Texture> quadImage(std::uint64_t id) {
+  auto image = std::make_shared<Texture>();
   image->width = 2;
   image->height = 2;
   image->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
@@ -177,7 +177,7 @@ TEST_F(SdlRendererTest, ChineseTextDrawsGlyphs) {
 }
 
 TEST_F(SdlRendererTest, BrokenPicturesAreSkipped) {
-  auto broken = std::make_shared<Image>();
+  auto broken = std::make_shared<Texture>();
   broken->width = 4;
   broken->height = 4;
   broken->rgba.resize(3);
@@ -195,8 +195,8 @@ TEST_F(SdlRendererTest, BrokenPicturesAreSkipped) {
 
 // A 16 x 32 picture of colour ramps; `opaque` false makes one far corner pixel half
 // translucent, so the picture is blended while its top half looks the same.
-std::shared_ptr<const Image> rampImage(std::uint64_t id, bool opaque) {
-  auto image = std::make_shared<Image>();
+std::shared_ptr<const Texture> rampImage(std::uint64_t id, bool opaque) {
+  auto image = std::make_shared<Texture>();
   image->width = 16;
   image->height = 32;
   for (int y = 0; y < 32; ++y) {

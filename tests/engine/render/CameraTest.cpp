@@ -28,7 +28,7 @@ class CameraTest : public ::testing::Test {
   }
   World world;
   Camera* camera;
-  std::shared_ptr<Image> texture = std::make_shared<Image>();
+  std::shared_ptr<Texture> texture = std::make_shared<Texture>();
 };
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {

@@ -15,8 +15,8 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Image> texture(int w, int h) {
-  auto image = std::make_shared<Image>();
+std::shared_ptr<Texture> texture(int w, int h) {
+  auto image = std::make_shared<Texture>();
   image->width = w;
   image->height = h;
   image->rgba.assign(static_cast<std::size_t>(w) * h * 4, 255);

@@ -59,7 +59,7 @@ TEST_F(ResourcesTest, DecodesPngAndJpegFromAnyRootAndCaches) {
 }
 
 TEST_F(ResourcesTest, PicturesNoLongerHeldAreFreed) {
-  std::weak_ptr<const Image> weak;
+  std::weak_ptr<const Texture> weak;
   {
     auto sprite = resources.loadSprite("gfx/Africa/Antelope");
     weak = sprite->texture;

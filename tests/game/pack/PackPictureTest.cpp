@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A picture whose left half is red and right half blue.
-engine::Image halves(int w, int h) {
-  engine::Image img;
+engine::Texture halves(int w, int h) {
+  engine::Texture img;
   img.width = w;
   img.height = h;
   img.rgba.resize(static_cast<std::size_t>(w) * h * 4);
@@ -34,7 +34,7 @@ engine::Image halves(int w, int h) {
   return img;
 }
 
-const std::uint8_t* at(const engine::Image& img, int x, int y) {
+const std::uint8_t* at(const engine::Texture& img, int x, int y) {
   return &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
 }
 
@@ -62,7 +62,7 @@ std::string exifSegment(int orientation, bool bigEndian) {
   return std::string{'\xFF', '\xE1', char(length >> 8), char(length & 0xFF)} + body;
 }
 
-void writeImage(const engine::Image& img, const fs::path& file, bool jpeg) {
+void writeImage(const engine::Texture& img, const fs::path& file, bool jpeg) {
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.width,
                                          img.height, 32, img.width * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -85,7 +85,7 @@ TEST(PackPicture, ReadsTheOrientationOfEitherByteOrderAndIgnoresJunk) {
 
 TEST(PackPicture, OrientationsTurnThePictureUpright) {
   // 2 x 1 source: red then blue. Rotating a quarter turn clockwise (6) puts red on top.
-  const engine::Image src = halves(2, 1);
+  const engine::Texture src = halves(2, 1);
   struct Case {
     int orientation, width;
     bool redFirst;  // is the first pixel (top-left) red?
@@ -93,7 +93,7 @@ TEST(PackPicture, OrientationsTurnThePictureUpright) {
   const Case cases[] = {{1, 2, true}, {2, 2, false}, {3, 2, false}, {4, 2, true},
                         {5, 1, true}, {6, 1, true},  {7, 1, false}, {8, 1, false}};
   for (const Case& c : cases) {
-    const engine::Image out = PackPicture::orient(src, c.orientation);
+    const engine::Texture out = PackPicture::orient(src, c.orientation);
     EXPECT_EQ(out.width, c.width) << c.orientation;
     EXPECT_EQ(at(out, 0, 0)[0] == 255, c.redFirst) << c.orientation;
   }
@@ -101,13 +101,13 @@ TEST(PackPicture, OrientationsTurnThePictureUpright) {
 
 TEST(PackPicture, CropsTheCentreAndAveragesWhatItShrinks) {
   // 800 x 600 landscape: the centred 3:4 crop is 450 x 600, half red and half blue.
-  const engine::Image out = PackPicture::cropAndScale(halves(800, 600), 30, 40);
+  const engine::Texture out = PackPicture::cropAndScale(halves(800, 600), 30, 40);
   EXPECT_EQ(out.width, 30);
   EXPECT_EQ(out.height, 40);
   EXPECT_EQ(at(out, 0, 0)[0], 255);
   EXPECT_EQ(at(out, 29, 39)[2], 255);
   // the middle column straddles the seam: a mix, not one side's colour
-  const engine::Image odd = PackPicture::cropAndScale(halves(6, 8), 3, 4);
+  const engine::Texture odd = PackPicture::cropAndScale(halves(6, 8), 3, 4);
   EXPECT_GT(at(odd, 1, 0)[0], 60);
   EXPECT_GT(at(odd, 1, 0)[2], 60);
 }

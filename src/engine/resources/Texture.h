@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct Image {
+struct Texture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
