@@ -3,7 +3,7 @@
 // tell buttons apart by name. While held, its own image is drawn darker.
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/Signal.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Component.h"
 
@@ -11,7 +11,7 @@ namespace engine::ui {
 
 class Button : public Component, public PointerHandler {
  public:
-  Event<>& onClick() { return onClick_; }
+  Signal<>& onClick() { return onClick_; }
   bool interactable() const { return interactable_; }
   void setInteractable(bool on) { interactable_ = on; }
   bool isPressed() const { return pressed_; }
@@ -23,7 +23,7 @@ class Button : public Component, public PointerHandler {
   void onDisable() override { pressed_ = false; }
 
  private:
-  Event<> onClick_;
+  Signal<> onClick_;
   bool interactable_ = true;
   bool pressed_ = false;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Handle.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Component.h"
@@ -31,7 +31,7 @@ class Dropdown : public Component, public PointerHandler {
   void setValue(int index);
   // Selects without notifying.
   void setValueWithoutNotify(int index);
-  Event<int>& onValueChanged() { return onValueChanged_; }
+  Signal<int>& onValueChanged() { return onValueChanged_; }
   void setCaptionText(Text* text);
 
   bool isOpen() const;
@@ -52,7 +52,7 @@ class Dropdown : public Component, public PointerHandler {
 
   std::vector<std::string> options_;
   int value_ = 0;
-  Event<int> onValueChanged_;
+  Signal<int> onValueChanged_;
   Handle<Text> caption_;
   Handle<GameObject> list_;
   float itemHeight_ = 40.0f;

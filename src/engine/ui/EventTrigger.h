@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/core/Event.h"
+#include "engine/core/Signal.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Component.h"
 
@@ -12,7 +12,7 @@ namespace engine::ui {
 
 class EventTrigger : public Component, public PointerHandler {
  public:
-  Event<PointerEventData&>& on(PointerEventType type) { return events_[static_cast<int>(type)]; }
+  Signal<PointerEventData&>& on(PointerEventType type) { return events_[static_cast<int>(type)]; }
   template <class T>
   int add(PointerEventType type, T* target, void (T::*fn)(PointerEventData&)) {
     return on(type).add(target, fn);
@@ -26,7 +26,7 @@ class EventTrigger : public Component, public PointerHandler {
   }
 
  private:
-  std::array<Event<PointerEventData&>, 6> events_;
+  std::array<Signal<PointerEventData&>, 6> events_;
 };
 
 }  // namespace engine::ui

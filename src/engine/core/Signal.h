@@ -1,4 +1,4 @@
-// A list of listeners, as a button's click or a drop-down's change notification holds.
+// A signal: a list of listeners, as a button's click or a drop-down's change notification holds.
 // Listeners bound to an object through add(target, member) are skipped once the object is
 // gone; invoke works on a copy, so a listener may add or remove listeners safely.
 #pragma once
@@ -12,7 +12,7 @@
 namespace engine {
 
 template <class... Args>
-class Event {
+class Signal {
  public:
   using Listener = std::function<void(Args...)>;
 
