@@ -90,12 +90,12 @@ FontSet::FontSet(const FontPaths& paths) {
   for (int face = kLatin; face <= kCjk; ++face) {
     for (const std::string& candidate : *lists[face]) {
       if (TTF_Font* f = TTF_OpenFont(candidate.c_str(), kProbeSize)) {
-        mFiles[face] = candidate;
-        mFonts[face][kProbeSize] = f;
+        files_[face] = candidate;
+        fonts_[face][kProbeSize] = f;
         break;
       }
     }
-    if (mFiles[face].empty()) {
+    if (files_[face].empty()) {
       backendLog(BackendLogLevel::Warning, std::string("text: no ") +
                                                (face == kLatin ? "Latin" : "CJK") +
                                                " font found; those characters will not show");
@@ -104,22 +104,22 @@ FontSet::FontSet(const FontPaths& paths) {
 }
 
 FontSet::~FontSet() {
-  for (auto& fonts : mFonts) {
+  for (auto& fonts : fonts_) {
     for (auto& [size, f] : fonts) TTF_CloseFont(f);
   }
   if (TTF_WasInit() > 0) TTF_Quit();
 }
 
 TTF_Font* FontSet::font(int face, int pixelSize) {
-  if (mFiles[face].empty()) return nullptr;
+  if (files_[face].empty()) return nullptr;
   pixelSize = clampSize(pixelSize);
-  auto it = mFonts[face].find(pixelSize);
-  if (it != mFonts[face].end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(mFiles[face].c_str(), pixelSize);
+  auto it = fonts_[face].find(pixelSize);
+  if (it != fonts_[face].end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(files_[face].c_str(), pixelSize);
   if (!f) {
-    backendLog(BackendLogLevel::Error, "text: cannot open " + mFiles[face] + ": " + TTF_GetError());
+    backendLog(BackendLogLevel::Error, "text: cannot open " + files_[face] + ": " + TTF_GetError());
   }
-  mFonts[face][pixelSize] = f;  // a failure is remembered too, so it is reported once
+  fonts_[face][pixelSize] = f;  // a failure is remembered too, so it is reported once
   return f;
 }
 

@@ -39,8 +39,8 @@ class FontSet {
   FontSet& operator=(const FontSet&) = delete;
 
   // False when neither face could be opened (nothing can be drawn then).
-  bool usable() const { return !mFiles[kLatin].empty() || !mFiles[kCjk].empty(); }
-  const std::string& file(int face) const { return mFiles[face]; }
+  bool usable() const { return !files_[kLatin].empty() || !files_[kCjk].empty(); }
+  const std::string& file(int face) const { return files_[face]; }
 
   // The face at `pixelSize`, or null when it is missing.
   TTF_Font* font(int face, int pixelSize);
@@ -60,8 +60,8 @@ class FontSet {
  private:
   int faceFor(char32_t c, int pixelSize);
 
-  std::string mFiles[2];
-  std::map<int, TTF_Font*> mFonts[2];
+  std::string files_[2];
+  std::map<int, TTF_Font*> fonts_[2];
 };
 
 // Decodes one UTF-8 character at `pos` and advances it; malformed bytes decode as U+FFFD

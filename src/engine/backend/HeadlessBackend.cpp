@@ -4,20 +4,20 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(std::shared_ptr<FontSet> fonts, std::unique_ptr<AudioDevice> audio)
-    : mFonts(std::move(fonts)),
-      mAudio(std::move(audio)),
-      mSnapshot(
-          std::make_unique<FrameSnapshot>(WindowConfig{}.width, WindowConfig{}.height, mFonts)) {}
+    : fonts_(std::move(fonts)),
+      audio_(std::move(audio)),
+      snapshot_(
+          std::make_unique<FrameSnapshot>(WindowConfig{}.width, WindowConfig{}.height, fonts_)) {}
 
 bool HeadlessBackend::open(const WindowConfig& config) {
-  mSnapshot = std::make_unique<FrameSnapshot>(config.width, config.height, mFonts);
+  snapshot_ = std::make_unique<FrameSnapshot>(config.width, config.height, fonts_);
   return true;
 }
 
 void HeadlessBackend::pollEvents(std::vector<InputEvent>&) {}
 
-void HeadlessBackend::render(const DrawList& frame) { mSnapshot->keep(frame); }
+void HeadlessBackend::render(const DrawList& frame) { snapshot_->keep(frame); }
 
-bool HeadlessBackend::saveFrame(const std::string& pngPath) { return mSnapshot->save(pngPath); }
+bool HeadlessBackend::saveFrame(const std::string& pngPath) { return snapshot_->save(pngPath); }
 
 }  // namespace engine

@@ -18,14 +18,14 @@ class HeadlessBackend : public Backend {
   void pollEvents(std::vector<InputEvent>& out) override;
   void render(const DrawList& frame) override;
   bool saveFrame(const std::string& pngPath) override;
-  AudioDevice& audio() override { return *mAudio; }
+  AudioDevice& audio() override { return *audio_; }
 
-  const DrawList& lastFrame() const { return mSnapshot->last(); }
+  const DrawList& lastFrame() const { return snapshot_->last(); }
 
  private:
-  std::shared_ptr<FontSet> mFonts;
-  std::unique_ptr<AudioDevice> mAudio;
-  std::unique_ptr<FrameSnapshot> mSnapshot;
+  std::shared_ptr<FontSet> fonts_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<FrameSnapshot> snapshot_;
 };
 
 }  // namespace engine

@@ -24,9 +24,9 @@ class MixerAudioDevice : public AudioDevice {
   MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
   // False when not even the silent driver opened; every play then returns 0.
-  bool isOpen() const { return mOpen; }
+  bool isOpen() const { return open_; }
   // True when the output is the silent fallback.
-  bool isSilent() const { return mSilent; }
+  bool isSilent() const { return silent_; }
 
   int play(const std::string& path, bool loop, float volume) override;
   void stop(int voice) override;
@@ -41,13 +41,13 @@ class MixerAudioDevice : public AudioDevice {
   int channelOf(int voice) const;
   int newVoice();
 
-  bool mOpen = false;
-  bool mSilent = false;
-  std::unordered_map<std::string, Mix_Chunk*> mClips;  // null for a clip that failed to load
-  std::vector<int> mChannelVoice;                      // the voice each channel plays
-  Mix_Music* mStream = nullptr;                        // the looping clip streamed from file
-  int mStreamVoice = 0;                                // its voice, 0 when none streams
-  int mNextVoice = 1;
+  bool open_ = false;
+  bool silent_ = false;
+  std::unordered_map<std::string, Mix_Chunk*> clips_;  // null for a clip that failed to load
+  std::vector<int> channelVoice_;                      // the voice each channel plays
+  Mix_Music* stream_ = nullptr;                        // the looping clip streamed from file
+  int streamVoice_ = 0;                                // its voice, 0 when none streams
+  int nextVoice_ = 1;
 };
 
 }  // namespace engine

@@ -37,14 +37,14 @@ bool isFullscreenToggle(const SDL_Event& event) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(std::shared_ptr<FontSet> fonts) : mFonts(std::move(fonts)) {}
+SdlBackend::SdlBackend(std::shared_ptr<FontSet> fonts) : fonts_(std::move(fonts)) {}
 
 SdlBackend::~SdlBackend() {
-  mAudio.reset();
-  mDrawer.reset();
-  if (mRenderer) SDL_DestroyRenderer(mRenderer);
-  if (mWindow) SDL_DestroyWindow(mWindow);
-  if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  audio_.reset();
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool SdlBackend::open(const WindowConfig& config) {
@@ -56,7 +56,7 @@ bool SdlBackend::open(const WindowConfig& config) {
                std::string("window: cannot start video: ") + SDL_GetError());
     return false;
   }
-  mVideoStarted = true;
+  videoStarted_ = true;
   int width = config.width;
   int height = config.height;
   SDL_Rect usable;
@@ -68,24 +68,24 @@ bool SdlBackend::open(const WindowConfig& config) {
   }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  mWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              width, height, flags);
-  if (!mWindow) {
+  if (!window_) {
     backendLog(BackendLogLevel::Error, std::string("window: cannot open: ") + SDL_GetError());
     return false;
   }
-  SDL_SetWindowMinimumSize(mWindow, config.width / 4, config.height / 4);
-  setIcon(mWindow, config.iconPath);
-  mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
-  if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
-  if (!mRenderer) {
+  SDL_SetWindowMinimumSize(window_, config.width / 4, config.height / 4);
+  setIcon(window_, config.iconPath);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
     backendLog(BackendLogLevel::Error, std::string("window: no renderer: ") + SDL_GetError());
     return false;
   }
-  SDL_RenderSetLogicalSize(mRenderer, config.width, config.height);
-  mDrawer = std::make_unique<SdlRenderer>(mRenderer, mFonts);
-  mSnapshot = std::make_unique<FrameSnapshot>(config.width, config.height, mFonts);
-  mMapper.emplace(config.width, config.height);
+  SDL_RenderSetLogicalSize(renderer_, config.width, config.height);
+  drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
+  snapshot_ = std::make_unique<FrameSnapshot>(config.width, config.height, fonts_);
+  mapper_.emplace(config.width, config.height);
   return true;
 }
 
@@ -94,48 +94,48 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
         event.type == SDL_RENDER_DEVICE_RESET) {
-      mStale = true;
+      stale_ = true;
     }
     if (isFullscreenToggle(event)) {
       toggleFullscreen();
       continue;
     }
-    if (!mMapper) continue;
-    if (auto e = mMapper->map(event)) out.push_back(std::move(*e));
+    if (!mapper_) continue;
+    if (auto e = mapper_->map(event)) out.push_back(std::move(*e));
   }
 }
 
 void SdlBackend::render(const DrawList& frame) {
-  if (!mDrawer) return;
-  if (!mStale && frame == mSnapshot->last()) return;
-  mDrawer->draw(frame);
-  SDL_RenderPresent(mRenderer);
-  mSnapshot->keep(frame);
-  mStale = false;
-  ++mFramesDrawn;
+  if (!drawer_) return;
+  if (!stale_ && frame == snapshot_->last()) return;
+  drawer_->draw(frame);
+  SDL_RenderPresent(renderer_);
+  snapshot_->keep(frame);
+  stale_ = false;
+  ++framesDrawn_;
 }
 
 bool SdlBackend::saveFrame(const std::string& pngPath) {
-  if (!mSnapshot) {
+  if (!snapshot_) {
     backendLog(BackendLogLevel::Error, "screenshot: no window is open");
     return false;
   }
-  return mSnapshot->save(pngPath);
+  return snapshot_->save(pngPath);
 }
 
 void SdlBackend::toggleFullscreen() {
-  if (!mWindow) return;
-  const bool full = SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+  if (!window_) return;
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     backendLog(BackendLogLevel::Warning,
                std::string("window: cannot switch the full screen: ") + SDL_GetError());
   }
-  mStale = true;
+  stale_ = true;
 }
 
 float SdlBackend::displayDpi(float fallback) const {
   float dpi = 0.0f;
-  const int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : 0;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
   if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0.0f))
     return fallback;
   return dpi;
@@ -150,8 +150,8 @@ void SdlBackend::setScreenSaver(bool allowed) {
 }
 
 AudioDevice& SdlBackend::audio() {
-  if (!mAudio) mAudio = std::make_unique<MixerAudioDevice>();
-  return *mAudio;
+  if (!audio_) audio_ = std::make_unique<MixerAudioDevice>();
+  return *audio_;
 }
 
 }  // namespace engine

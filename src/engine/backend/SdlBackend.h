@@ -32,9 +32,9 @@ class SdlBackend : public Backend {
   bool saveFrame(const std::string& pngPath) override;
   AudioDevice& audio() override;
 
-  SDL_Window* window() const { return mWindow; }
+  SDL_Window* window() const { return window_; }
   // Frames actually drawn and presented (unchanged frames are skipped).
-  std::uint64_t framesDrawn() const { return mFramesDrawn; }
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
   // Dots per inch of the window's display; `fallback` when the system cannot tell (Xvfb).
   float displayDpi(float fallback) const;
   // Between the window and the full screen; F11 and Alt+Enter do the same.
@@ -43,16 +43,16 @@ class SdlBackend : public Backend {
   void setScreenSaver(bool allowed);
 
  private:
-  std::shared_ptr<FontSet> mFonts;
-  SDL_Window* mWindow = nullptr;
-  SDL_Renderer* mRenderer = nullptr;
-  std::unique_ptr<SdlRenderer> mDrawer;
-  std::unique_ptr<FrameSnapshot> mSnapshot;
-  std::optional<SdlEventMapper> mMapper;
-  std::unique_ptr<MixerAudioDevice> mAudio;
-  bool mVideoStarted = false;
-  bool mStale = true;
-  std::uint64_t mFramesDrawn = 0;  // the window needs drawing even if the frame is unchanged
+  std::shared_ptr<FontSet> fonts_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> drawer_;
+  std::unique_ptr<FrameSnapshot> snapshot_;
+  std::optional<SdlEventMapper> mapper_;
+  std::unique_ptr<MixerAudioDevice> audio_;
+  bool videoStarted_ = false;
+  bool stale_ = true;
+  std::uint64_t framesDrawn_ = 0;  // the window needs drawing even if the frame is unchanged
 };
 
 }  // namespace engine

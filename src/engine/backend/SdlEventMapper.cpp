@@ -10,35 +10,35 @@ namespace engine {
 
 std::optional<InputEvent> SdlEventMapper::pointer(InputKind kind, float x, float y, int pointerId) {
   const bool inside =
-      x >= 0.0f && y >= 0.0f && x < static_cast<float>(mWidth) && y < static_cast<float>(mHeight);
+      x >= 0.0f && y >= 0.0f && x < static_cast<float>(width_) && y < static_cast<float>(height_);
   if (!inside && kind == InputKind::PointerDown) return std::nullopt;
   InputEvent e;
   e.kind = kind;
-  e.x = std::clamp(x, 0.0f, static_cast<float>(mWidth - 1));
-  e.y = std::clamp(y, 0.0f, static_cast<float>(mHeight - 1));
+  e.x = std::clamp(x, 0.0f, static_cast<float>(width_ - 1));
+  e.y = std::clamp(y, 0.0f, static_cast<float>(height_ - 1));
   e.pointerId = pointerId;
   return e;
 }
 
 int SdlEventMapper::fingerId(SDL_FingerID finger, bool release) {
-  auto it = mFingers.find(finger);
+  auto it = fingers_.find(finger);
   int id = 0;
-  if (it != mFingers.end()) {
+  if (it != fingers_.end()) {
     id = it->second;
   } else {
     id = 1;  // the smallest id no finger down holds
     for (bool taken = true; taken;) {
       taken = false;
-      for (const auto& [f, held] : mFingers) {
+      for (const auto& [f, held] : fingers_) {
         if (held == id) {
           ++id;
           taken = true;
         }
       }
     }
-    mFingers[finger] = id;
+    fingers_[finger] = id;
   }
-  if (release) mFingers.erase(finger);
+  if (release) fingers_.erase(finger);
   return id;
 }
 
@@ -62,14 +62,14 @@ std::optional<InputEvent> SdlEventMapper::map(const SDL_Event& event) {
     case SDL_FINGERUP: {
       const bool down = event.type == SDL_FINGERDOWN;
       const bool up = event.type == SDL_FINGERUP;
-      if (!down && !mFingers.contains(event.tfinger.fingerId)) break;  // not pressed in the layout
+      if (!down && !fingers_.contains(event.tfinger.fingerId)) break;  // not pressed in the layout
       const int id = fingerId(event.tfinger.fingerId, up);
       auto e = pointer(down ? InputKind::PointerDown
                        : up ? InputKind::PointerUp
                             : InputKind::PointerMove,
-                       event.tfinger.x * static_cast<float>(mWidth),
-                       event.tfinger.y * static_cast<float>(mHeight), id);
-      if (!e) mFingers.erase(event.tfinger.fingerId);
+                       event.tfinger.x * static_cast<float>(width_),
+                       event.tfinger.y * static_cast<float>(height_), id);
+      if (!e) fingers_.erase(event.tfinger.fingerId);
       return e;
     }
     case SDL_KEYDOWN:

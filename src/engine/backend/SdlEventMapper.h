@@ -15,7 +15,7 @@ namespace engine {
 
 class SdlEventMapper {
  public:
-  SdlEventMapper(int layoutWidth, int layoutHeight) : mWidth(layoutWidth), mHeight(layoutHeight) {}
+  SdlEventMapper(int layoutWidth, int layoutHeight) : width_(layoutWidth), height_(layoutHeight) {}
 
   std::optional<InputEvent> map(const SDL_Event& event);
 
@@ -23,9 +23,9 @@ class SdlEventMapper {
   std::optional<InputEvent> pointer(InputKind kind, float x, float y, int pointerId);
   int fingerId(SDL_FingerID finger, bool release);
 
-  int mWidth;
-  int mHeight;
-  std::map<SDL_FingerID, int> mFingers;
+  int width_;
+  int height_;
+  std::map<SDL_FingerID, int> fingers_;
 };
 
 }  // namespace engine

@@ -62,21 +62,21 @@ bool sourceRect(const DrawSprite& item, SDL_Rect& src) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
-    : mRenderer(renderer), mText(renderer, std::move(fonts)) {}
+    : renderer_(renderer), text_(renderer, std::move(fonts)) {}
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [id, entry] : mImages) {
+  for (auto& [id, entry] : images_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   }
 }
 
 void SdlRenderer::draw(const DrawList& frame) {
-  ++mFrame;
+  ++frame_;
   const SDL_Color clear = toSdl(frame.clear);
-  SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
-  if (!firstItemCoversTarget(frame)) SDL_RenderClear(mRenderer);
-  SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  if (!firstItemCoversTarget(frame)) SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawItem& item : frame.items) {
     std::visit(
         [this](const auto& it) {
@@ -84,11 +84,11 @@ void SdlRenderer::draw(const DrawList& frame) {
           if (it.color.a <= 0.0f) return;
           if constexpr (std::is_same_v<T, DrawSprite>) drawSprite(it);
           if constexpr (std::is_same_v<T, DrawRect>) drawRect(it);
-          if constexpr (std::is_same_v<T, DrawText>) mText.draw(it, mFrame);
+          if constexpr (std::is_same_v<T, DrawText>) text_.draw(it, frame_);
         },
         item);
   }
-  if (mFrame % kSweepEveryFrames == 0) sweep();
+  if (frame_ % kSweepEveryFrames == 0) sweep();
 }
 
 bool SdlRenderer::firstItemCoversTarget(const DrawList& frame) {
@@ -103,11 +103,11 @@ bool SdlRenderer::firstItemCoversTarget(const DrawList& frame) {
   if (!entry->texture || !entry->opaque) return false;
   // only at one drawn pixel per output pixel, with no letterbox bars to clear
   float scaleX = 0.0f, scaleY = 0.0f;
-  SDL_RenderGetScale(mRenderer, &scaleX, &scaleY);
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   SDL_Rect view;
-  SDL_RenderGetViewport(mRenderer, &view);
+  SDL_RenderGetViewport(renderer_, &view);
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(mRenderer, &width, &height) != 0 || scaleX != 1.0f ||
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || scaleX != 1.0f ||
       scaleY != 1.0f || view.x != 0 || view.y != 0 || view.w != width || view.h != height) {
     return false;
   }
@@ -121,11 +121,11 @@ SdlRenderer::ImageEntry* SdlRenderer::imageTexture(const std::shared_ptr<const T
   const std::uint64_t key =
       image->id != 0 ? image->id
                      : (reinterpret_cast<std::uintptr_t>(image.get()) | kAnonymousImageBit);
-  auto it = mImages.find(key);
-  if (it != mImages.end()) {
+  auto it = images_.find(key);
+  if (it != images_.end()) {
     if (it->second.image.lock() == image) return &it->second;
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);  // a stale entry: id reused
-    mImages.erase(it);
+    images_.erase(it);
   }
   ImageEntry entry{image, nullptr, false};
   if (!usableImage(*image)) {
@@ -134,7 +134,7 @@ SdlRenderer::ImageEntry* SdlRenderer::imageTexture(const std::shared_ptr<const T
                    std::to_string(image->width) + " x " + std::to_string(image->height) + ")");
   } else {
     // ARGB8888: the software renderer blends it onto the frame with its fast path
-    entry.texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       image->width, image->height);
     if (!entry.texture) {
       backendLog(BackendLogLevel::Error,
@@ -149,7 +149,7 @@ SdlRenderer::ImageEntry* SdlRenderer::imageTexture(const std::shared_ptr<const T
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
   }
-  return &mImages.emplace(key, entry).first->second;
+  return &images_.emplace(key, entry).first->second;
 }
 
 void SdlRenderer::drawSprite(const DrawSprite& item) {
@@ -173,9 +173,9 @@ void SdlRenderer::drawSprite(const DrawSprite& item) {
     entry->mode = mode;
   }
   if (rotated) {
-    SDL_RenderCopyExF(mRenderer, texture, &src, &dst, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, item.rotationDegrees, nullptr, SDL_FLIP_NONE);
   } else {
-    SDL_RenderCopyF(mRenderer, texture, &src, &dst);  // no turned copy of the picture made
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);  // no turned copy of the picture made
   }
 }
 
@@ -183,11 +183,11 @@ void SdlRenderer::drawRect(const DrawRect& item) {
   const SDL_Color c = toSdl(item.color);
   if (!turned(item.rotationDegrees)) {
     // an opaque box needs no blending (the software renderer blends pixel by pixel otherwise)
-    SDL_SetRenderDrawBlendMode(mRenderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{item.dest.x, item.dest.y, item.dest.w, item.dest.h};
-    SDL_RenderFillRectF(mRenderer, &r);
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   const float rad = item.rotationDegrees * std::numbers::pi_v<float> / 180.0f;
@@ -207,19 +207,19 @@ void SdlRenderer::drawRect(const DrawRect& item) {
     v[i].tex_coord = {0.0f, 0.0f};
   }
   const int indices[6] = {0, 1, 2, 2, 3, 0};
-  SDL_RenderGeometry(mRenderer, nullptr, v, 4, indices, 6);
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
 void SdlRenderer::sweep() {
-  for (auto it = mImages.begin(); it != mImages.end();) {
+  for (auto it = images_.begin(); it != images_.end();) {
     if (it->second.image.expired()) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = mImages.erase(it);
+      it = images_.erase(it);
     } else {
       ++it;
     }
   }
-  mText.sweep(mFrame);
+  text_.sweep(frame_);
 }
 
 }  // namespace engine

@@ -29,8 +29,8 @@ class SdlRenderer {
   // items back to front (does not present).
   void draw(const DrawList& frame);
 
-  std::size_t cachedImages() const { return mImages.size(); }
-  const TextDrawer& text() const { return mText; }
+  std::size_t cachedImages() const { return images_.size(); }
+  const TextDrawer& text() const { return text_; }
 
  private:
   struct ImageEntry {
@@ -47,10 +47,10 @@ class SdlRenderer {
   ImageEntry* imageTexture(const std::shared_ptr<const Texture>& image);
   void sweep();
 
-  SDL_Renderer* mRenderer;
-  std::unordered_map<std::uint64_t, ImageEntry> mImages;
-  TextDrawer mText;
-  std::uint64_t mFrame = 0;
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::uint64_t, ImageEntry> images_;
+  TextDrawer text_;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

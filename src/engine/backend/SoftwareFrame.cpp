@@ -9,38 +9,38 @@
 namespace engine {
 
 SoftwareFrame::SoftwareFrame(int width, int height, std::shared_ptr<FontSet> fonts) {
-  mSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-  if (mSurface) mRenderer = SDL_CreateSoftwareRenderer(mSurface);
-  if (!mRenderer) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
     backendLog(BackendLogLevel::Error,
                std::string("render: no software renderer: ") + SDL_GetError());
     return;
   }
-  mDrawer = std::make_unique<SdlRenderer>(mRenderer, std::move(fonts));
+  drawer_ = std::make_unique<SdlRenderer>(renderer_, std::move(fonts));
 }
 
 SoftwareFrame::~SoftwareFrame() {
-  mDrawer.reset();
-  if (mRenderer) SDL_DestroyRenderer(mRenderer);
-  if (mSurface) SDL_FreeSurface(mSurface);
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
 }
 
 void SoftwareFrame::draw(const DrawList& frame) {
-  if (!mDrawer) return;
-  mDrawer->draw(frame);
-  SDL_RenderPresent(mRenderer);
+  if (!drawer_) return;
+  drawer_->draw(frame);
+  SDL_RenderPresent(renderer_);
 }
 
 std::uint32_t SoftwareFrame::pixel(int x, int y) const {
-  if (!mSurface || x < 0 || y < 0 || x >= mSurface->w || y >= mSurface->h) return 0;
-  const auto* row = static_cast<const std::uint8_t*>(mSurface->pixels) +
-                    static_cast<std::ptrdiff_t>(y) * mSurface->pitch;
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface_->pitch;
   return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
 }
 
 bool SoftwareFrame::savePng(const std::string& path) const {
-  if (!mSurface) return false;
-  if (IMG_SavePNG(mSurface, path.c_str()) != 0) {
+  if (!surface_) return false;
+  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
     backendLog(BackendLogLevel::Error,
                "screenshot: cannot write '" + path + "': " + IMG_GetError());
     return false;
@@ -49,10 +49,10 @@ bool SoftwareFrame::savePng(const std::string& path) const {
 }
 
 bool FrameSnapshot::save(const std::string& pngPath) {
-  if (!mFrame) mFrame = std::make_unique<SoftwareFrame>(mWidth, mHeight, mFonts);
-  if (!mFrame->valid()) return false;
-  mFrame->draw(mLast);
-  return mFrame->savePng(pngPath);
+  if (!frame_) frame_ = std::make_unique<SoftwareFrame>(width_, height_, fonts_);
+  if (!frame_->valid()) return false;
+  frame_->draw(last_);
+  return frame_->savePng(pngPath);
 }
 
 }  // namespace engine

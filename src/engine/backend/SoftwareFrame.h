@@ -20,7 +20,7 @@ class SoftwareFrame {
   SoftwareFrame(const SoftwareFrame&) = delete;
   SoftwareFrame& operator=(const SoftwareFrame&) = delete;
 
-  bool valid() const { return mRenderer != nullptr; }
+  bool valid() const { return renderer_ != nullptr; }
   void draw(const DrawList& frame);
   // 0xRRGGBB of a pixel of the last drawn frame (0 outside it).
   std::uint32_t pixel(int x, int y) const;
@@ -28,9 +28,9 @@ class SoftwareFrame {
   bool savePng(const std::string& path) const;
 
  private:
-  SDL_Surface* mSurface = nullptr;
-  SDL_Renderer* mRenderer = nullptr;
-  std::unique_ptr<SdlRenderer> mDrawer;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> drawer_;
 };
 
 // The last frame a backend showed, kept so that it can be drawn in software and saved as
@@ -38,19 +38,19 @@ class SoftwareFrame {
 class FrameSnapshot {
  public:
   FrameSnapshot(int width, int height, std::shared_ptr<FontSet> fonts)
-      : mWidth(width), mHeight(height), mFonts(std::move(fonts)) {}
+      : width_(width), height_(height), fonts_(std::move(fonts)) {}
 
-  void keep(const DrawList& frame) { mLast = frame; }
-  const DrawList& last() const { return mLast; }
+  void keep(const DrawList& frame) { last_ = frame; }
+  const DrawList& last() const { return last_; }
   // Draws the kept frame and writes it; false with a logged error when that fails.
   bool save(const std::string& pngPath);
 
  private:
-  int mWidth;
-  int mHeight;
-  std::shared_ptr<FontSet> mFonts;
-  DrawList mLast;
-  std::unique_ptr<SoftwareFrame> mFrame;
+  int width_;
+  int height_;
+  std::shared_ptr<FontSet> fonts_;
+  DrawList last_;
+  std::unique_ptr<SoftwareFrame> frame_;
 };
 
 }  // namespace engine

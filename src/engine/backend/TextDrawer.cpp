@@ -64,19 +64,19 @@ float alignOffset(int column, float outer, float inner) {
 }  // namespace
 
 TextDrawer::TextDrawer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
-    : mRenderer(renderer), mFonts(std::move(fonts)) {}
+    : renderer_(renderer), fonts_(std::move(fonts)) {}
 
 TextDrawer::~TextDrawer() {
-  for (auto& [key, line] : mLines) {
+  for (auto& [key, line] : lines_) {
     if (line.texture) SDL_DestroyTexture(line.texture);
   }
 }
 
 void TextDrawer::draw(const DrawText& item, std::uint64_t frame) {
-  if (item.utf8.empty() || !mFonts || !mFonts->usable()) return;
+  if (item.utf8.empty() || !fonts_ || !fonts_->usable()) return;
   float sx = 1.0f;
   float sy = 1.0f;
-  SDL_RenderGetScale(mRenderer, &sx, &sy);
+  SDL_RenderGetScale(renderer_, &sx, &sy);
   const float scale = std::clamp(std::min(sx, sy), kMinScale, kMaxScale);
   const LayoutKey key{item.utf8, std::max(1, static_cast<int>(std::lround(item.fontSize * scale))),
                       std::max(0, static_cast<int>(std::lround(item.box.w * scale)))};
@@ -105,14 +105,14 @@ void TextDrawer::draw(const DrawText& item, std::uint64_t frame) {
     const float ly = py + static_cast<float>(block.lineSkip) * static_cast<float>(i);
     const SDL_FRect dst{lx / scale, ly / scale, static_cast<float>(texture.width) / scale,
                         static_cast<float>(texture.height) / scale};
-    SDL_RenderCopyF(mRenderer, texture.texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, texture.texture, nullptr, &dst);
   }
 }
 
 TextDrawer::Layout& TextDrawer::layout(const LayoutKey& key, std::uint64_t frame) {
-  auto it = mLayouts.find(key);
-  if (it == mLayouts.end()) {
-    FontSet& fonts = *mFonts;
+  auto it = layouts_.find(key);
+  if (it == layouts_.end()) {
+    FontSet& fonts = *fonts_;
     Layout block;
     block.lines = layoutText(fonts, key.utf8, key.pixelSize, key.wrapWidth);
     for (const TextRun& run : fonts.runs(key.utf8, key.pixelSize)) block.faces |= 1u << run.face;
@@ -129,7 +129,7 @@ TextDrawer::Layout& TextDrawer::layout(const LayoutKey& key, std::uint64_t frame
       block.drawable = false;
       block.lines.clear();
     }
-    it = mLayouts.emplace(key, std::move(block)).first;
+    it = layouts_.emplace(key, std::move(block)).first;
   }
   it->second.lastUsed = frame;
   return it->second;
@@ -138,24 +138,24 @@ TextDrawer::Layout& TextDrawer::layout(const LayoutKey& key, std::uint64_t frame
 TextDrawer::LineTexture& TextDrawer::lineTexture(const TextLine& line, const LayoutKey& key,
                                                  const Layout& block, std::uint64_t frame) {
   const LineKey lineKey{line.utf8, key.pixelSize, block.faces};
-  auto it = mLines.find(lineKey);
-  if (it == mLines.end()) {
+  auto it = lines_.find(lineKey);
+  if (it == lines_.end()) {
     LineTexture texture;
     texture.texture = renderLine(line, key.pixelSize, block);
     if (texture.texture) {
       texture.width = std::max(1, line.width);
       texture.height = block.lineSkip;
-      mPixels += static_cast<std::size_t>(texture.width) * texture.height;
+      pixels_ += static_cast<std::size_t>(texture.width) * texture.height;
     }
-    if (mPixels > kPixelBudget) evictLines(kPixelBudget / 2, frame);
-    it = mLines.emplace(lineKey, texture).first;
+    if (pixels_ > kPixelBudget) evictLines(kPixelBudget / 2, frame);
+    it = lines_.emplace(lineKey, texture).first;
   }
   it->second.lastUsed = frame;
   return it->second;
 }
 
 SDL_Texture* TextDrawer::renderLine(const TextLine& line, int pixelSize, const Layout& block) {
-  FontSet& fonts = *mFonts;
+  FontSet& fonts = *fonts_;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, line.width), block.lineSkip,
                                                         32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
@@ -177,20 +177,20 @@ SDL_Texture* TextDrawer::renderLine(const TextLine& line, int pixelSize, const L
     }
     x += advance;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
 
 void TextDrawer::sweep(std::uint64_t frame) {
-  if (mLayouts.size() > kLayoutSoftLimit) {
-    std::erase_if(mLayouts, [frame](const auto& entry) {
+  if (layouts_.size() > kLayoutSoftLimit) {
+    std::erase_if(layouts_, [frame](const auto& entry) {
       return frame - entry.second.lastUsed > kIdleFrames;
     });
   }
-  if (mLines.size() > kLayoutSoftLimit) {
-    for (auto it = mLines.begin(); it != mLines.end();) {
+  if (lines_.size() > kLayoutSoftLimit) {
+    for (auto it = lines_.begin(); it != lines_.end();) {
       it = frame - it->second.lastUsed > kIdleFrames ? eraseLine(it) : std::next(it);
     }
   }
@@ -199,21 +199,21 @@ void TextDrawer::sweep(std::uint64_t frame) {
 TextDrawer::Lines::iterator TextDrawer::eraseLine(Lines::iterator it) {
   if (it->second.texture) {
     SDL_DestroyTexture(it->second.texture);
-    mPixels -= static_cast<std::size_t>(it->second.width) * it->second.height;
+    pixels_ -= static_cast<std::size_t>(it->second.width) * it->second.height;
   }
-  return mLines.erase(it);
+  return lines_.erase(it);
 }
 
 void TextDrawer::evictLines(std::size_t targetPixels, std::uint64_t frame) {
   // least recently used first; what this frame drew stays
   std::vector<Lines::iterator> byAge;
-  for (auto it = mLines.begin(); it != mLines.end(); ++it) {
+  for (auto it = lines_.begin(); it != lines_.end(); ++it) {
     if (it->second.lastUsed < frame) byAge.push_back(it);
   }
   std::sort(byAge.begin(), byAge.end(),
             [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : byAge) {
-    if (mPixels <= targetPixels) break;
+    if (pixels_ <= targetPixels) break;
     eraseLine(it);
   }
 }

@@ -31,9 +31,9 @@ class TextDrawer {
   // Drops layouts and line textures not used for a while (call now and then).
   void sweep(std::uint64_t frame);
 
-  std::size_t cachedLayouts() const { return mLayouts.size(); }
-  std::size_t cachedLines() const { return mLines.size(); }
-  std::size_t cachedPixels() const { return mPixels; }
+  std::size_t cachedLayouts() const { return layouts_.size(); }
+  std::size_t cachedLines() const { return lines_.size(); }
+  std::size_t cachedPixels() const { return pixels_; }
 
  private:
   struct LayoutKey {
@@ -73,11 +73,11 @@ class TextDrawer {
   void evictLines(std::size_t targetPixels, std::uint64_t frame);
   Lines::iterator eraseLine(Lines::iterator it);
 
-  SDL_Renderer* mRenderer;
-  std::shared_ptr<FontSet> mFonts;
-  std::map<LayoutKey, Layout> mLayouts;
-  Lines mLines;
-  std::size_t mPixels = 0;  // of the line textures kept
+  SDL_Renderer* renderer_;
+  std::shared_ptr<FontSet> fonts_;
+  std::map<LayoutKey, Layout> layouts_;
+  Lines lines_;
+  std::size_t pixels_ = 0;  // of the line textures kept
 };
 
 }  // namespace engine

@@ -80,32 +80,32 @@ std::string trimRight(std::string s) {
 class LineBreaker {
  public:
   LineBreaker(FontSet& fonts, int pixelSize, int maxWidth, std::vector<TextLine>& out)
-      : mFonts(fonts), mSize(pixelSize), mMax(maxWidth), mOut(out) {}
+      : fonts_(fonts), size_(pixelSize), max_(maxWidth), out_(out) {}
 
   void paragraph(std::string_view text) {
-    mCur.clear();
-    mWrapped = false;
+    cur_.clear();
+    wrapped_ = false;
     for (const Token& token : tokenize(text)) add(token);
     flush();
   }
 
  private:
   bool fits(const std::string& s) {
-    return mMax <= 0 || mFonts.measure(trimRight(s), mSize) <= mMax;
+    return max_ <= 0 || fonts_.measure(trimRight(s), size_) <= max_;
   }
 
   void add(const Token& token) {
     if (token.kind == TokenKind::Space) {
-      if (!(mCur.empty() && mWrapped)) mCur += token.utf8;  // no spaces at the start of a wrap
+      if (!(cur_.empty() && wrapped_)) cur_ += token.utf8;  // no spaces at the start of a wrap
       return;
     }
-    if (fits(mCur + token.utf8)) {
-      mCur += token.utf8;
+    if (fits(cur_ + token.utf8)) {
+      cur_ += token.utf8;
       return;
     }
-    if (!trimRight(mCur).empty()) wrap();
+    if (!trimRight(cur_).empty()) wrap();
     if (fits(token.utf8)) {
-      mCur = token.utf8;
+      cur_ = token.utf8;
       return;
     }
     cutByCharacters(token.utf8);
@@ -117,29 +117,29 @@ class LineBreaker {
       const std::size_t start = pos;
       decodeUtf8(word, pos);
       const std::string_view c = word.substr(start, pos - start);
-      if (!mCur.empty() && !fits(mCur + std::string(c))) wrap();
-      mCur.append(c);
+      if (!cur_.empty() && !fits(cur_ + std::string(c))) wrap();
+      cur_.append(c);
     }
   }
 
   void wrap() {
     flush();
-    mCur.clear();
-    mWrapped = true;
+    cur_.clear();
+    wrapped_ = true;
   }
 
   void flush() {
-    std::string line = trimRight(mCur);
-    const int width = mFonts.measure(line, mSize);
-    mOut.push_back({std::move(line), width});
+    std::string line = trimRight(cur_);
+    const int width = fonts_.measure(line, size_);
+    out_.push_back({std::move(line), width});
   }
 
-  FontSet& mFonts;
-  int mSize;
-  int mMax;
-  std::vector<TextLine>& mOut;
-  std::string mCur;
-  bool mWrapped = false;
+  FontSet& fonts_;
+  int size_;
+  int max_;
+  std::vector<TextLine>& out_;
+  std::string cur_;
+  bool wrapped_ = false;
 };
 
 }  // namespace

@@ -23,20 +23,20 @@ class StopSignals {
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, &mOldTerm);
-    sigaction(SIGINT, &action, &mOldInt);
+    sigaction(SIGTERM, &action, &oldTerm_);
+    sigaction(SIGINT, &action, &oldInt_);
   }
   ~StopSignals() {
-    sigaction(SIGTERM, &mOldTerm, nullptr);
-    sigaction(SIGINT, &mOldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+    sigaction(SIGINT, &oldInt_, nullptr);
   }
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
   bool stopped() const { return gStopSignal != 0; }
 
  private:
-  struct sigaction mOldTerm {};
-  struct sigaction mOldInt {};
+  struct sigaction oldTerm_ {};
+  struct sigaction oldInt_ {};
 };
 
 }  // namespace
@@ -48,17 +48,17 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
   std::vector<InputEvent> events;
   Clock::time_point last = Clock::now();
   Clock::time_point deadline = last;
-  double dt = mOptions.fixedStep ? mOptions.fixedDt : 0.0;
-  while (!signals.stopped() && !mClient.quitRequested()) {
-    if (mOptions.maxFrames != 0 && result.frames >= mOptions.maxFrames) break;
+  double dt = options_.fixedStep ? options_.fixedDt : 0.0;
+  while (!signals.stopped() && !client_.quitRequested()) {
+    if (options_.maxFrames != 0 && result.frames >= options_.maxFrames) break;
     events.clear();
-    mBackend.pollEvents(events);
+    backend_.pollEvents(events);
     bool quit = false;
     for (const InputEvent& e : events) {
       if (e.kind == InputKind::Quit) {
         quit = true;
       } else {
-        mClient.pushInput(e);
+        client_.pushInput(e);
       }
     }
     if (quit) break;
@@ -71,14 +71,14 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
         break;
       }
       if (status == ScriptRunner::Status::Quit) break;
-      if (status == ScriptRunner::Status::Finished && mOptions.fixedStep) break;
+      if (status == ScriptRunner::Status::Finished && options_.fixedStep) break;
     }
-    mBackend.render(mClient.frame(dt));
+    backend_.render(client_.frame(dt));
     ++result.frames;
-    if (mOptions.fixedStep) continue;
+    if (options_.fixedStep) continue;
     // hold the frame rate: sleep to the next deadline; after falling behind, start afresh
     const int fps =
-        mClient.targetFrameRate() > 0 ? mClient.targetFrameRate() : mOptions.defaultFrameRate;
+        client_.targetFrameRate() > 0 ? client_.targetFrameRate() : options_.defaultFrameRate;
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     deadline += period;
@@ -86,7 +86,7 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
     if (deadline < now - period) deadline = now;
     std::this_thread::sleep_until(deadline);
     const Clock::time_point woke = Clock::now();
-    dt = std::min(std::chrono::duration<double>(woke - last).count(), mOptions.maxDt);
+    dt = std::min(std::chrono::duration<double>(woke - last).count(), options_.maxDt);
     last = woke;
   }
   return result;

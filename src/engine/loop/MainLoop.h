@@ -41,15 +41,15 @@ struct LoopResult {
 class MainLoop {
  public:
   MainLoop(Backend& backend, LoopClient& client, LoopOptions options)
-      : mBackend(backend), mClient(client), mOptions(options) {}
+      : backend_(backend), client_(client), options_(options) {}
 
   // Plays `script` (may be null) while running; its failure message goes to standard error.
   LoopResult run(ScriptRunner* script, ScriptHost* scriptHost);
 
  private:
-  Backend& mBackend;
-  LoopClient& mClient;
-  LoopOptions mOptions;
+  Backend& backend_;
+  LoopClient& client_;
+  LoopOptions options_;
 };
 
 }  // namespace engine

@@ -77,7 +77,7 @@ constexpr StepForm kSteps[] = {
 class LineParser {
  public:
   LineParser(int lineNo, float width, float height)
-      : mLine(lineNo), mWidth(width), mHeight(height) {}
+      : line_(lineNo), width_(width), height_(height) {}
 
   // The step, or an error text in `error`.
   std::optional<ScriptStep> parse(std::string_view line, std::string& error) {
@@ -90,7 +90,7 @@ class LineParser {
     if (!form) return fail(error, "unknown step '" + std::string(name) + "'");
     ScriptStep step;
     step.kind = form->kind;
-    step.line = mLine;
+    step.line = line_;
     const int args = static_cast<int>(words.size()) - 1;
     if (form->maxArgs < 0) {
       step.text = std::string(trim(line.substr(words[0].end)));
@@ -129,7 +129,7 @@ class LineParser {
       const std::string_view w = words[static_cast<std::size_t>(i) + 1].text;
       const auto v = number(w);
       if (!v) return fail(error, std::string("'").append(w).append("' is not a number"));
-      const float limit = i % 2 == 0 ? mWidth : mHeight;
+      const float limit = i % 2 == 0 ? width_ : height_;
       if (*v < 0 || *v >= limit) {
         return fail(error, std::string(i % 2 == 0 ? "x " : "y ") + std::string(w) +
                                " is outside the " + layoutText() + " layout");
@@ -150,20 +150,20 @@ class LineParser {
 
  private:
   std::optional<ScriptStep> fail(std::string& error, const std::string& what) {
-    error = "line " + std::to_string(mLine) + ": " + what;
+    error = "line " + std::to_string(line_) + ": " + what;
     return std::nullopt;
   }
   std::optional<ScriptStep> usage(std::string& error, const StepForm& form) {
     return fail(error, "expected '" + std::string(form.usage) + "'");
   }
   std::string layoutText() const {
-    return std::to_string(static_cast<int>(mWidth)) + " x " +
-           std::to_string(static_cast<int>(mHeight));
+    return std::to_string(static_cast<int>(width_)) + " x " +
+           std::to_string(static_cast<int>(height_));
   }
 
-  int mLine;
-  float mWidth;
-  float mHeight;
+  int line_;
+  float width_;
+  float height_;
 };
 
 }  // namespace

@@ -12,9 +12,9 @@ constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 ScriptRunner::Status ScriptRunner::fail(const ScriptStep& step, const std::string& what) {
-  mError = "line " + std::to_string(step.line) + ": " + what;
-  mStatus = Status::Failed;
-  return mStatus;
+  error_ = "line " + std::to_string(step.line) + ": " + what;
+  status_ = Status::Failed;
+  return status_;
 }
 
 void ScriptRunner::pointer(ScriptHost& host, InputKind kind, float x, float y) {
@@ -26,30 +26,30 @@ void ScriptRunner::pointer(ScriptHost& host, InputKind kind, float x, float y) {
 }
 
 void ScriptRunner::next() {
-  ++mIndex;
-  mPhase = 0;
-  mWaited = 0.0;
+  ++index_;
+  phase_ = 0;
+  waited_ = 0.0;
 }
 
 ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
-  if (mStatus != Status::Running) return mStatus;
+  if (status_ != Status::Running) return status_;
   // wait and frames end without taking a frame of their own, so "frames 0" takes none
-  while (mIndex < mSteps.size()) {
-    const ScriptStep& s = mSteps[mIndex];
-    const bool over = (s.kind == StepKind::Wait && mWaited + kTimeEpsilon >= s.seconds) ||
-                      (s.kind == StepKind::Frames && mPhase >= s.count);
+  while (index_ < steps_.size()) {
+    const ScriptStep& s = steps_[index_];
+    const bool over = (s.kind == StepKind::Wait && waited_ + kTimeEpsilon >= s.seconds) ||
+                      (s.kind == StepKind::Frames && phase_ >= s.count);
     if (!over) break;
     next();
   }
-  if (mIndex >= mSteps.size()) return mStatus = Status::Finished;
-  const ScriptStep& step = mSteps[mIndex];
-  const int phase = mPhase++;
+  if (index_ >= steps_.size()) return status_ = Status::Finished;
+  const ScriptStep& step = steps_[index_];
+  const int phase = phase_++;
   switch (step.kind) {
     case StepKind::Wait:
-      mWaited += dt;
-      return mStatus;
+      waited_ += dt;
+      return status_;
     case StepKind::Frames:
-      return mStatus;
+      return status_;
     case StepKind::Press:
     case StepKind::Move:
     case StepKind::Release:
@@ -59,21 +59,21 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
                                             : InputKind::PointerUp,
               step.x1, step.y1);
       next();
-      return mStatus;
+      return status_;
     case StepKind::Tap:
       if (phase == 0) {
         const auto centre = host.centreOf(step.text);
         if (!centre) return fail(step, "no active object at path '" + step.text + "'");
-        mTapX = centre->first;
-        mTapY = centre->second;
+        tapX_ = centre->first;
+        tapY_ = centre->second;
       }
       [[fallthrough]];
     case StepKind::Click: {
-      const float x = step.kind == StepKind::Tap ? mTapX : step.x1;
-      const float y = step.kind == StepKind::Tap ? mTapY : step.y1;
+      const float x = step.kind == StepKind::Tap ? tapX_ : step.x1;
+      const float y = step.kind == StepKind::Tap ? tapY_ : step.y1;
       pointer(host, phase == 0 ? InputKind::PointerDown : InputKind::PointerUp, x, y);
       if (phase == 1) next();
-      return mStatus;
+      return status_;
     }
     case StepKind::Drag: {
       if (phase == 0) {
@@ -86,7 +86,7 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
         pointer(host, InputKind::PointerUp, step.x2, step.y2);
         next();
       }
-      return mStatus;
+      return status_;
     }
     case StepKind::Key: {
       InputEvent e;
@@ -94,13 +94,13 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
       e.key = step.text;
       host.pushInput(e);
       if (phase == 1) next();
-      return mStatus;
+      return status_;
     }
     case StepKind::Screenshot:
       if (!host.saveFrame(step.text))
         return fail(step, "cannot save the screenshot '" + step.text + "'");
       next();
-      return mStatus;
+      return status_;
     case StepKind::Dump: {
       const std::string tree = host.dumpTree();
       if (step.text.empty()) {
@@ -112,12 +112,12 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
         if (!out.flush()) return fail(step, "cannot write the dump '" + step.text + "'");
       }
       next();
-      return mStatus;
+      return status_;
     }
     case StepKind::Quit:
-      return mStatus = Status::Quit;
+      return status_ = Status::Quit;
   }
-  return mStatus;
+  return status_;
 }
 
 }  // namespace engine

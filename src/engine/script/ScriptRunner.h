@@ -27,12 +27,12 @@ class ScriptRunner {
  public:
   enum class Status { Running, Finished, Quit, Failed };
 
-  explicit ScriptRunner(std::vector<ScriptStep> steps) : mSteps(std::move(steps)) {}
+  explicit ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
 
   // Runs what this frame holds of the script; `dt` is the frame's elapsed time.
   Status beforeFrame(ScriptHost& host, double dt);
   // "line N: ..." once the status is Failed.
-  const std::string& error() const { return mError; }
+  const std::string& error() const { return error_; }
 
  private:
   Status fail(const ScriptStep& step, const std::string& what);
@@ -40,13 +40,13 @@ class ScriptRunner {
   bool start(ScriptHost& host, const ScriptStep& step);
   void next();
 
-  std::vector<ScriptStep> mSteps;
-  std::size_t mIndex = 0;
-  int mPhase = 0;        // frames already spent on the current step
-  double mWaited = 0.0;  // seconds already waited on the current step
-  float mTapX = 0, mTapY = 0;
-  std::string mError;
-  Status mStatus = Status::Running;
+  std::vector<ScriptStep> steps_;
+  std::size_t index_ = 0;
+  int phase_ = 0;        // frames already spent on the current step
+  double waited_ = 0.0;  // seconds already waited on the current step
+  float tapX_ = 0, tapY_ = 0;
+  std::string error_;
+  Status status_ = Status::Running;
 };
 
 }  // namespace engine
