@@ -11,33 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-{
-  echo "frames 3"
-  echo "tap /Canvas/ButtonPlay"
-  echo "frames 3"
-  for button in 0 1 2 3 4 5; do
-    echo "tap /Canvas/Button ($button)"
-    echo "frames 3"
-    for _ in $(seq 10); do
-      echo "tap /Canvas/ViewNewest"
-      echo "frames 3"
-      echo "tap /Canvas/Button (1)"
-      echo "click 240 400"
-      echo "tap /Canvas/ButtonReturn"
-      echo "frames 3"
-    done
-    echo "tap /Canvas/ButtonReturn"
-    echo "frames 3"
-  done
-  echo "tap /Canvas/ButtonReturn"
-  echo "frames 3"
-  echo "tap /Canvas/ButtonEnding"
-  echo "wait 36"
-  echo "dump $work/ending.txt"
-  echo "tap /Canvas/ButtonReturn"
-  echo "frames 3"
-  echo "quit"
-} > "$work/play.txt"
+bash bench/game/playthrough_script.sh "$work/ending.txt" > "$work/play.txt"
 
 for mode in --headless ""; do
   rm -rf "$work/data" "$work/ending.txt"

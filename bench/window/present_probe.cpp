@@ -1,0 +1,75 @@
+// Preloaded (LD_PRELOAD) into a program under measurement: counts the frames it presents and
+// notes when the first one came and which renderer drew it, in a small shared file that the
+// measuring script reads while the program runs. Neither the game nor the bare program knows.
+#include <SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+constexpr std::size_t kReportSize = 128;
+
+struct Probe {
+  char* report = nullptr;  // the shared file, one line rewritten in place
+  unsigned long long presents = 0;
+  long long firstPresentUs = 0;  // CLOCK_REALTIME, as bash's EPOCHREALTIME
+  char renderer[24] = "none";
+};
+
+Probe& probe() {
+  static Probe p = [] {
+    Probe made;
+    const char* path = std::getenv("BENCH_PROBE_FILE");
+    if (!path) return made;
+    const int fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ftruncate(fd, kReportSize) != 0) return made;
+    void* map = mmap(nullptr, kReportSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    close(fd);
+    if (map != MAP_FAILED) made.report = static_cast<char*>(map);
+    return made;
+  }();
+  return p;
+}
+
+void writeReport(Probe& p) {
+  if (!p.report) return;
+  std::snprintf(p.report, kReportSize, "presents %llu first_us %lld renderer %s\n", p.presents,
+                p.firstPresentUs, p.renderer);
+}
+
+template <typename F>
+F real(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
+  static const auto next = real<SDL_Renderer* (*)(SDL_Window*, int, Uint32)>("SDL_CreateRenderer");
+  SDL_Renderer* made = next(window, index, flags);
+  SDL_RendererInfo info;
+  if (made && SDL_GetRendererInfo(made, &info) == 0) {
+    Probe& p = probe();
+    std::snprintf(p.renderer, sizeof p.renderer, "%s", info.name);
+    writeReport(p);
+  }
+  return made;
+}
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+  static const auto next = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+  next(renderer);
+  Probe& p = probe();
+  if (p.presents++ == 0) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    p.firstPresentUs = static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+  }
+  writeReport(p);
+}
