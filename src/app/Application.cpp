@@ -127,6 +127,7 @@ int runApplication(const Options& options) {
   }
   engine::WindowConfig windowConfig;
   windowConfig.iconPath = iconPath(roots);
+  windowConfig.renderer = options.renderer;
   if (!backend->open(windowConfig)) {
     complain("cannot open a window (try --headless)");
     return kExitCannotStart;

@@ -24,6 +24,8 @@ const char* const kUsage =
     "  --language LANG    en, zh_TW, zh_CN or ja (default: from LC_ALL, LC_MESSAGES or\n"
     "                     LANG, else en)\n"
     "  --script FILE      play the steps in FILE (see the README), then end a headless run\n"
+    "  --renderer KIND    auto, software or accelerated (default: auto, which draws in\n"
+    "                     software where OpenGL itself runs on the CPU)\n"
     "\n"
     "animal-swap pack add|list|remove ... turns your own photos into puzzles\n"
     "(animal-swap pack --help).\n";
@@ -41,7 +43,7 @@ constexpr OptionForm kOptions[] = {
     {"--help", Takes::Nothing},   {"--version", Takes::Nothing},  {"--headless", Takes::Nothing},
     {"--data-dir", Takes::Value}, {"--assets-dir", Takes::Value}, {"--seed", Takes::Value},
     {"--scene", Takes::Value},    {"--script", Takes::Value},     {"--dev", Takes::Nothing},
-    {"--language", Takes::Value},
+    {"--language", Takes::Value}, {"--renderer", Takes::Value},
 };
 
 std::string apply(Options& o, const std::string& name, const std::string& value) {
@@ -68,6 +70,10 @@ std::string apply(Options& o, const std::string& name, const std::string& value)
       return "--language needs one of " + std::string(ULanguageChoice::kNames) + ", not '" + value +
              "'";
     }
+  } else if (name == "--renderer") {
+    const auto renderer = engine::parseRendererPreference(value);
+    if (!renderer) return "--renderer needs auto, software or accelerated, not '" + value + "'";
+    o.renderer = *renderer;
   } else if (name == "--seed") {
     std::uint64_t seed = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);

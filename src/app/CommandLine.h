@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/RendererPreference.h"
 #include "library/core/CEnumLanguage.h"
 
 namespace app {
@@ -23,6 +24,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   // none: from LC_ALL, LC_MESSAGES or LANG, else English
   std::optional<Assets::Scripts::CUtility::CEnumLanguage> language;
+  engine::RendererPreference renderer = engine::RendererPreference::Automatic;
 };
 
 struct ParsedCommandLine {

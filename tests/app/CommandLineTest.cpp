@@ -26,6 +26,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(parseCommandLine({"--language=zh_TW"}).options.language,
             Assets::Scripts::CUtility::CEnumLanguage::ChineseTraditional);
   EXPECT_FALSE(parseCommandLine({}).options.language.has_value()) << "the system's language";
+  EXPECT_EQ(parseCommandLine({"--renderer=software"}).options.renderer,
+            engine::RendererPreference::Software);
+  EXPECT_EQ(parseCommandLine({"--renderer", "accelerated"}).options.renderer,
+            engine::RendererPreference::Accelerated);
+  EXPECT_EQ(parseCommandLine({}).options.renderer, engine::RendererPreference::Automatic);
 }
 
 TEST(CommandLineTest, RejectsBadLines) {
@@ -41,6 +46,7 @@ TEST(CommandLineTest, RejectsBadLines) {
       {{"--seed", "12abc"}, "--seed needs a whole number >= 0, not '12abc'"},
       {{"--headless=yes"}, "option '--headless' takes no value"},
       {{"--language", "fr"}, "--language needs one of en, zh_TW, zh_CN, ja, not 'fr'"},
+      {{"--renderer", "opengl"}, "--renderer needs auto, software or accelerated, not 'opengl'"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args[0];
 }

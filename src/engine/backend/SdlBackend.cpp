@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/backend/BackendLog.h"
+#include "engine/backend/RendererChoice.h"
 
 namespace engine {
 
@@ -76,12 +77,14 @@ bool SdlBackend::open(const WindowConfig& config) {
   }
   SDL_SetWindowMinimumSize(window_, config.width / 4, config.height / 4);
   setIcon(window_, config.iconPath);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  const ChosenRenderer chosen = createRenderer(window_, config.renderer);
+  renderer_ = chosen.renderer;
   if (!renderer_) {
-    backendLog(BackendLogLevel::Error, std::string("window: no renderer: ") + SDL_GetError());
+    backendLog(BackendLogLevel::Error, "window: no renderer: " + chosen.description);
     return false;
   }
+  rendererDescription_ = chosen.description;
+  backendLog(BackendLogLevel::Info, "window: drawing with " + chosen.description);
   SDL_RenderSetLogicalSize(renderer_, config.width, config.height);
   drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
   snapshot_ = std::make_unique<FrameSnapshot>(config.width, config.height, fonts_);

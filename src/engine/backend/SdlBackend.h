@@ -33,6 +33,9 @@ class SdlBackend : public Backend {
   AudioDevice& audio() override;
 
   SDL_Window* window() const { return window_; }
+  // The renderer that draws the window and why it was chosen, e.g. "software (OpenGL is
+  // llvmpipe ...)".
+  const std::string& rendererDescription() const { return rendererDescription_; }
   // Frames actually drawn and presented (unchanged frames are skipped).
   std::uint64_t framesDrawn() const { return framesDrawn_; }
   // Dots per inch of the window's display; `fallback` when the system cannot tell (Xvfb).
@@ -50,6 +53,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<FrameSnapshot> snapshot_;
   std::optional<SdlEventMapper> mapper_;
   std::unique_ptr<MixerAudioDevice> audio_;
+  std::string rendererDescription_;
   bool videoStarted_ = false;
   bool stale_ = true;
   std::uint64_t framesDrawn_ = 0;  // the window needs drawing even if the frame is unchanged

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/InputEvent.h"
+#include "engine/platform/RendererPreference.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct WindowConfig {
   int height = 800;
   std::string iconPath;  // PNG; empty for none
   bool resizable = true;
+  RendererPreference renderer = RendererPreference::Automatic;
 };
 
 class Backend {
