@@ -8,7 +8,7 @@ import importlib
 import os
 import sys
 
-STEPS = ["fonts", "art", "sound", "pictures", "scenes", "sheet", "credits"]
+STEPS = ["fonts", "art", "sound", "feedback", "pictures", "scenes", "sheet", "credits"]
 
 
 class Context:
