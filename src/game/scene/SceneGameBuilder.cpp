@@ -1,5 +1,6 @@
 // The puzzle scene's tree for the 480 x 800 design, top to bottom as it is drawn: the
-// background, the board, the top and bottom button rows, the hint overlay, the panels.
+// background, the board with its look (borders, lift, target glow), the top and bottom
+// button rows, the celebration, the hint overlay, the panels.
 // Positions are design rectangles (top-left origin, y down) converted to canvas space.
 #include "game/scene/SceneGameBuilder.h"
 
@@ -12,11 +13,14 @@
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
 #include "game/ads/S_AdmobScript.h"
+#include "game/audio/S_SoundScript.h"
 #include "game/board/PuzzleBoard.h"
 #include "game/const/ConstV.h"
 #include "game/panel/PanelViewHintScript.h"
 #include "game/scene/SceneGameScript.h"
 #include "game/scene/SceneLayout.h"
+#include "game/view/ViewBoardLookScript.h"
+#include "game/view/ViewCelebrationScript.h"
 #include "game/view/ViewPieceScript.h"
 #include "toolkit/anim/UImageRepeatAnimateScript.h"
 #include "toolkit/panel/UPanelTemplates.h"
@@ -50,6 +54,10 @@ constexpr float kNextFrameSeconds = 0.15f;
 constexpr engine::Color kHintCountBack{0.93f, 0.33f, 0.24f, 1.0f};
 constexpr engine::Color kOverlayShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kDevButton{0.35f, 0.35f, 0.35f, 0.85f};
+// "Excellent" and the unlock messages sit over the bottom of the board, clear of the
+// animal's face; the animal's name takes the top.
+constexpr float kQueuedToastCentreY = kBoardTop + kBoardHeight - 50.0f;
+constexpr float kQueuedToastTemplateY = -100.0f;  // its centre below the screen's, as made
 
 engine::ui::Button& roundButton(GameObject& canvas, const std::string& name,
                                 const std::string& picture, float x, float y,
@@ -79,6 +87,7 @@ void buildBoard(GameObject& canvas) {
     trigger.add(PointerEventType::Up, &piece, &ViewPieceScript::OnPointerUp);
     trigger.add(PointerEventType::EndDrag, &piece, &ViewPieceScript::OnEndDrag);
   }
+  ViewBoardLookScript::buildOnBoard(board);
 }
 
 void buildButtons(GameObject& canvas, SceneGameScript& controller,
@@ -157,15 +166,19 @@ void buildSceneGame(engine::World& pWorld, const GameSceneOptions& pOptions) {
   GameObject& controllerObject = pWorld.createObject(ViewPieceScript::kSceneGameObjectName);
   auto& controller = controllerObject.addComponent<SceneGameScript>();
   pWorld.createObject("S_Admob").addComponent<S_AdmobScript>();
+  S_SoundScript::buildSceneObject(pWorld);
 
   GameObject& canvas = Layout::rootCanvas(pWorld);
   Layout::backdrop(canvas, "ImageBackground", "gfx/ui/BackGame");
 
   buildBoard(canvas);
   buildButtons(canvas, controller, pOptions);
+  ViewCelebrationScript::build(canvas, kBoardTop, kBoardWidth, kBoardHeight);
   buildHintOverlay(canvas);
   pWorld.instantiate(UUtility::UPanelTemplates::kPanelToast, &canvas);
-  pWorld.instantiate(UUtility::UPanelTemplates::kPanelToastQueue, &canvas);
+  if (GameObject* queue = pWorld.instantiate(UUtility::UPanelTemplates::kPanelToastQueue, &canvas))
+    queue->transform().setLocalPosition(
+        {0.0f, kHeight / 2.0f - kQueuedToastCentreY - kQueuedToastTemplateY, 0.0f});
   pWorld.instantiate(UUtility::UPanelTemplates::kPanelYesOnly, &canvas);
 }
 

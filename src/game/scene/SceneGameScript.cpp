@@ -10,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
+#include "engine/input/Input.h"
 #include "game/ads/S_AdmobScript.h"
+#include "game/audio/S_SoundScript.h"
 #include "game/board/PuzzleBoard.h"
 #include "game/const/ConstV.h"
 #include "game/data/SceneParameter.h"
@@ -20,6 +22,8 @@
 #include "game/db/TblPuzzleDAL.h"
 #include "game/enum/EnumPuzzleUtil.h"
 #include "game/panel/PanelViewHintScript.h"
+#include "game/view/ViewBoardLookScript.h"
+#include "game/view/ViewCelebrationScript.h"
 #include "game/view/ViewPieceScript.h"
 #include "library/math/CRandomUtil.h"
 #include "library/text/CStringUtil.h"
@@ -42,6 +46,8 @@ namespace {
 constexpr int kShufflePasses = 5;
 constexpr const char* kDatabaseName = "dbPuzzle.db";
 constexpr const char* kFallbackCategory = "Cute";
+constexpr const char* kSpriteHint = "gfx/ui/ButtonHint";
+constexpr const char* kSpriteHintResting = "gfx/ui/ButtonHintResting";
 
 Data::SceneParameter& selection() { return Data::SceneParameter::getInstance(); }
 
@@ -106,16 +112,61 @@ void SceneGameScript::awake() {
     piece->setInitial(slot.mRow, slot.mCol, slot.mOriginPosID);
     mCListViewPiece_All.add(piece);
   }
+  if (board) mBoardLook = board->getComponent<ViewBoardLookScript>();
+  mCelebration = UCanvasGetUtil::getComponentFrom_RootCanvas<ViewCelebrationScript>(
+      ViewCelebrationScript::kPanelName);
+  mSpriteHint = world().resources().loadSprite(kSpriteHint);
+  mSpriteHintResting = world().resources().loadSprite(kSpriteHintResting);
   mSingletonData = &Data::SingletonData::getInstance();
 }
 
 void SceneGameScript::start() {
   selectFirstPuzzleWhenNoneChosen(*mSingletonData);
+  // The effects follow the one sound switch also when the game was started on this scene.
+  if (S_SoundScript* sound = S_SoundScript::getInstance(); sound && mSingletonData->PPreferencesGameOptions)
+    sound->setIsSoundOn(mSingletonData->PPreferencesGameOptions->IsSoundOn);
   loadCutFrom();
   setTextCurrentAndTotal();
   resetHintCountValueAndReflash();
   onClick_ButtonShuffle();
   if (S_AdmobScript* admob = S_AdmobScript::getInstance()) admob->showBanner();
+}
+
+void SceneGameScript::update(float /*pDeltaTime*/) {
+  // A press that reached no piece (the background, a button) lets go of a picked piece.
+  const bool held = world().input().pointerHeld();
+  if (held && !mWasPointerHeld && !mIsPressOnPiece) dropPick();
+  if (!held) mIsPressOnPiece = false;
+  mWasPointerHeld = held;
+}
+
+void SceneGameScript::setPressedPiece(ViewPieceScript* pPiece) {
+  mPressedPiece = pPiece;
+  if (pPiece) mIsPressOnPiece = true;
+}
+
+void SceneGameScript::pickPiece(ViewPieceScript& pPiece) { mPickedPiece = &pPiece; }
+
+void SceneGameScript::dropPick() { mPickedPiece = nullptr; }
+
+ViewPieceScript* SceneGameScript::getLiftedPiece() const {
+  return mPressedPiece ? mPressedPiece.get() : mPickedPiece.get();
+}
+
+void SceneGameScript::celebrate() {
+  const auto record = currentRecord();
+  if (mCelebration) mCelebration->play(record ? record->EngName : std::string());
+}
+
+void SceneGameScript::answerSwap(const ViewPieceScript& pDropped, const ViewPieceScript& pTarget) {
+  S_SoundScript::play(Enum::EnumSound::Swap);
+  bool chimed = false;
+  for (const ViewPieceScript* piece : {&pDropped, &pTarget}) {
+    if (!piece->checkIsPosCorrect()) continue;
+    if (!chimed) S_SoundScript::play(Enum::EnumSound::Chime);
+    chimed = true;
+    if (mBoardLook) mBoardLook->sparkleAt(*piece);
+  }
 }
 
 void SceneGameScript::onDestroy() {
@@ -141,6 +192,7 @@ void SceneGameScript::loadCutFrom() {
 
 void SceneGameScript::loadCutFrom(const std::string& pFolderPath, const std::string& pImageFileName,
                                   Enum::EnumPuzzleMode pEnumPuzzleMode) {
+  dropPick();
   hideAllImage();
   mCListViewPiece_Use.clear();
   const std::string path =
@@ -217,6 +269,9 @@ void SceneGameScript::reflashTextHintCount() {
   if (auto* text = UCanvasGetUtil::getComponentFrom_RootCanvas<engine::ui::Text>("ButtonViewHint",
                                                                                  "TextHintCount"))
     text->setText(std::to_string(mHintCount));
+  // The eye closes, grey, when no peek is left.
+  if (auto* eye = UCanvasGetUtil::getComponentFrom_RootCanvas<engine::ui::Image>("ButtonViewHint"))
+    eye->setSprite(mHintCount < 1 ? mSpriteHintResting : mSpriteHint);
 }
 
 bool SceneGameScript::checkIsAllCorrect() const {
@@ -268,6 +323,7 @@ void SceneGameScript::checkAnimateNext() {
 void SceneGameScript::onClick_ButtonReturn() { UUtility::USceneUtil::loadScene(kReturnSceneName); }
 
 void SceneGameScript::onClick_ButtonShuffle() {
+  dropPick();
   const int size = mCListViewPiece_Use.getCount();
   for (int pass = 0; pass < kShufflePasses; ++pass) {
     for (int i = 0; i < size; ++i) {
@@ -278,7 +334,10 @@ void SceneGameScript::onClick_ButtonShuffle() {
 }
 
 void SceneGameScript::onClick_ButtonViewHint() {
-  if (mHintCount < 1) return;
+  if (mHintCount < 1) {
+    if (mPanelToastScript) mPanelToastScript->toast(kNoHintLeft);
+    return;
+  }
   --mHintCount;
   reflashTextHintCount();
   if (mPanelViewHintScript) mPanelViewHintScript->show();
@@ -341,6 +400,7 @@ void SceneGameScript::onClick_GenericByName() {
 void SceneGameScript::checkSwap(ViewPieceScript& pViewPiece_Src) {
   if (ViewPieceScript* target = getViewPieceByCxCy(pViewPiece_Src)) {
     pViewPiece_Src.swapViewPiece(*target);
+    answerSwap(pViewPiece_Src, *target);
   } else {
     pViewPiece_Src.slideToAlignPos();
   }

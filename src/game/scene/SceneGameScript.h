@@ -1,6 +1,7 @@
 // The puzzle scene's controller: cuts the chosen puzzle's picture onto the fixed board,
-// shuffles it, and serves the buttons (shuffle, hint, introduction, next, previous, return)
-// and the drop targeting of dragged pieces. The selection comes from SceneParameter.
+// shuffles it, and serves the buttons (shuffle, hint, introduction, next, previous, return),
+// the drop targeting of dragged pieces, the tap-then-tap pick and the answers to a drop
+// (click, chime and sparkle, the celebration). The selection comes from SceneParameter.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "game/enum/EnumPuzzleMode.h"
@@ -29,6 +31,8 @@ class PanelViewHintScript;
 
 namespace Assets::Scripts::AView {
 
+class ViewBoardLookScript;
+class ViewCelebrationScript;
 class ViewPieceScript;
 
 class SceneGameScript : public engine::Behaviour {
@@ -40,6 +44,7 @@ class SceneGameScript : public engine::Behaviour {
   static constexpr const char* kClearFirst = "You should clear this level first!";
   static constexpr const char* kFirstPuzzle = "This is the first puzzle!";
   static constexpr const char* kPictureMissing = "Sorry, this picture is missing.";
+  static constexpr const char* kNoHintLeft = "No peeks left. You can do it!";
   static constexpr int32_t kInitialHintCount = 3;
 
   // Bound to the scene's buttons.
@@ -72,6 +77,19 @@ class SceneGameScript : public engine::Behaviour {
   void animateNext(bool pIsLight);
   void checkAnimateNext();
 
+  // The piece under the pointer from its press to its release, and the piece a tap picked
+  // (tapping another piece then drops the picked one there). A drag, a tap on the picked
+  // piece or on anything that is no piece, shuffling and loading drop the pick.
+  void setPressedPiece(ViewPieceScript* pPiece);
+  ViewPieceScript* getPressedPiece() const { return mPressedPiece.get(); }
+  void pickPiece(ViewPieceScript& pPiece);
+  ViewPieceScript* getPickedPiece() const { return mPickedPiece.get(); }
+  void dropPick();
+  // The piece drawn lifted over its shadow: the pressed one, else the picked one.
+  ViewPieceScript* getLiftedPiece() const;
+  // The picture is whole: the celebration for the current record's animal.
+  void celebrate();
+
   int32_t getHintCount() const { return mHintCount; }
   const CUtility::CList<ViewPieceScript*>& getViewPieceAll() const { return mCListViewPiece_All; }
   const CUtility::CList<ViewPieceScript*>& getViewPieceUse() const { return mCListViewPiece_Use; }
@@ -80,6 +98,7 @@ class SceneGameScript : public engine::Behaviour {
  protected:
   void awake() override;
   void start() override;
+  void update(float pDeltaTime) override;
   void onDestroy() override;
 
  private:
@@ -89,6 +108,8 @@ class SceneGameScript : public engine::Behaviour {
   // pieces can still be told apart.
   static std::shared_ptr<const engine::Texture> makePlaceholderPicture();
   UUtility::UImageRepeatAnimateScript* nextAnimation() const;
+  // A swap was made: a click, and a chime with a sparkle for each of the two now home.
+  void answerSwap(const ViewPieceScript& pDropped, const ViewPieceScript& pTarget);
 
   engine::Handle<Panel::PanelViewHintScript> mPanelViewHintScript;
   engine::Handle<UUtility::PanelToastScript> mPanelToastScript;
@@ -98,6 +119,14 @@ class SceneGameScript : public engine::Behaviour {
   CUtility::CList<ViewPieceScript*> mCListViewPiece_Use;
   Data::SingletonData* mSingletonData = nullptr;
   int32_t mHintCount = kInitialHintCount;
+  engine::Handle<ViewPieceScript> mPressedPiece;
+  engine::Handle<ViewPieceScript> mPickedPiece;
+  bool mIsPressOnPiece = false;
+  bool mWasPointerHeld = false;
+  engine::Handle<ViewBoardLookScript> mBoardLook;
+  engine::Handle<ViewCelebrationScript> mCelebration;
+  std::shared_ptr<const engine::Sprite> mSpriteHint;
+  std::shared_ptr<const engine::Sprite> mSpriteHintResting;
 };
 
 }  // namespace Assets::Scripts::AView

@@ -1,5 +1,6 @@
-// The piece behaviour: exchanging pieces, their boxes, the press-drag-release handling and
-// the completion step (toasts, the level recorded and saved, the next category unlocked).
+// The piece behaviour: exchanging pieces, their boxes, the press-drag-release handling with
+// tap-then-tap, and the completion step (toasts and the celebration, the level recorded and
+// saved, the next category unlocked).
 #include "game/view/ViewPieceScript.h"
 
 #include <utility>
@@ -72,12 +73,16 @@ void ViewPieceScript::placeCentreAtPointer(const engine::PointerEventData& pBase
 void ViewPieceScript::OnPointerDown(engine::PointerEventData& pBaseEventData) {
   ULog::d("OnPointerDown");
   mIsNeedProcessPointerUp = true;
+  mIsDragged = false;
   gameObject().setAsLastSibling();
   placeCentreAtPointer(pBaseEventData);
+  if (SceneGameScript* scene = mSceneGameScript.get()) scene->setPressedPiece(this);
 }
 
 void ViewPieceScript::OnBeginDrag(engine::PointerEventData& /*pBaseEventData*/) {
   ULog::d("OnBeginDrag");
+  mIsDragged = true;
+  if (SceneGameScript* scene = mSceneGameScript.get()) scene->dropPick();
 }
 
 void ViewPieceScript::OnDrag(engine::PointerEventData& pBaseEventData) {
@@ -101,10 +106,37 @@ void ViewPieceScript::subProcessPointerUp() {
     mIsNeedProcessPointerUp = false;
     return;
   }
+  if (scene->getPressedPiece() == this) scene->setPressedPiece(nullptr);
+  const bool isTap = !mIsDragged;
+  ViewPieceScript* picked = scene->getPickedPiece();
+  if (isTap && picked && picked != this) {
+    slideToAlignPos();
+    mIsNeedProcessPointerUp = false;
+    scene->dropPick();
+    picked->dropAt(mAlignPos);
+    return;
+  }
+  releaseHere();
+  if (isTap && picked == this) {
+    scene->dropPick();
+  } else if (isTap && !scene->checkIsAllCorrect()) {
+    scene->pickPiece(*this);
+  }
+  mIsNeedProcessPointerUp = false;
+}
+
+void ViewPieceScript::dropAt(AlignPos pAt) {
+  transform().setLocalPosition({pAt.x, pAt.y, 0.0f});
+  if (mSceneGameScript) releaseHere();
+}
+
+void ViewPieceScript::releaseHere() {
+  SceneGameScript* scene = mSceneGameScript.get();
   scene->checkSwap(*this);
   if (scene->checkIsAllCorrect()) {
     UUtility::PanelToastQueueScript* toasts = scene->getPanelToastQueueScript();
     if (toasts) toasts->toast(kExcellent);
+    scene->celebrate();
     Data::SceneParameter& selection = Data::SceneParameter::getInstance();
     const auto categoryID = selection.P_TblCategoryData_Selected
                                 ? static_cast<int32_t>(selection.P_TblCategoryData_Selected->_id)
@@ -124,7 +156,6 @@ void ViewPieceScript::subProcessPointerUp() {
       scene->checkAnimateNext();
     }
   }
-  mIsNeedProcessPointerUp = false;
 }
 
 std::optional<EnumCategory> ViewPieceScript::getUnlockedByClearing(EnumCategory pCategory) {

@@ -1,6 +1,7 @@
 // One board slot of the puzzle scene: which part of the picture it shows (row, column,
 // origin id), where it stands now (current id, align position), the exchange of two pieces,
-// and the pointer handlers that let the player drag it onto another piece.
+// and the pointer handlers that let the player drag it onto another piece, or tap it and
+// then tap another.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +62,10 @@ class ViewPieceScript : public engine::Behaviour {
   void OnPointerUp(engine::PointerEventData& pBaseEventData);
   void OnEndDrag(engine::PointerEventData& pBaseEventData);
 
+  // Lets the piece go with its centre at pAt (board-local): the release of a drag that ended
+  // there, swap and completion included. Tap-then-tap drops the picked piece this way.
+  void dropAt(AlignPos pAt);
+
   // The unlock table's message for the puzzle just cleared, or none; unlocks the next
   // category of the chain and saves it when it was locked.
   std::optional<std::string> checkUnlockNextContinent();
@@ -83,8 +88,11 @@ class ViewPieceScript : public engine::Behaviour {
   void start() override;
 
  private:
-  // One release: swap or send back, then the completion step when the board is solved.
+  // One release: a tap with another piece picked drops that one here; otherwise this piece is
+  // let go where it is, and a tap picks it (or, on the picked piece, lets go of the pick).
   void subProcessPointerUp();
+  // Swap or send back, then the completion step when the board is solved.
+  void releaseHere();
   // The piece's centre under the pointer: its world position becomes the pointer's.
   void placeCentreAtPointer(const engine::PointerEventData& pBaseEventData);
 
@@ -97,6 +105,7 @@ class ViewPieceScript : public engine::Behaviour {
   int32_t mRow = 0;
   int32_t mCol = 0;
   bool mIsNeedProcessPointerUp = false;
+  bool mIsDragged = false;  // the press became a drag (a release without one is a tap)
 };
 
 }  // namespace Assets::Scripts::AView

@@ -1,11 +1,13 @@
 // A child's play of the real puzzle scene, by pointer events only: solving a shuffled puzzle
-// of every grid mode (also in other screen sizes), the completion toasts, the level kept on
-// disk at once, the chain unlock seen by a later run, next and previous with their refusals,
-// and the hints used up.
+// of every grid mode (also in other screen sizes), by drags and by tap-then-tap, the sounds
+// and the celebration that answer it, the completion toasts, the level kept on disk at once,
+// the chain unlock seen by a later run, next and previous with their refusals, and the hints
+// used up.
 #include <gtest/gtest.h>
 
 #include "engine/store/PreferencesStore.h"
 #include "game/panel/PanelViewHintScript.h"
+#include "game/view/ViewCelebrationScript.h"
 #include "game/support/PuzzleSceneFixture.h"
 #include "toolkit/anim/UImageRepeatAnimateScript.h"
 
@@ -174,6 +176,103 @@ TEST(PuzzlePlay, HintsShowThePictureUntilTheyAreUsedUp) {
   game.tap("/Canvas/ButtonViewHint");
   EXPECT_EQ(game.text("/Canvas/ButtonViewHint/TextHintCount"), "0");
   EXPECT_EQ(game.world().find(overlay), nullptr);
+  EXPECT_EQ(game.toastText("PanelToast"), SceneGameScript::kNoHintLeft) << "a word, not nothing";
+  const auto* eye = game.world().find("/Canvas/ButtonViewHint")->getComponent<engine::ui::Image>();
+  EXPECT_NE(eye->sprite()->texture->path.find("ButtonHintResting"), std::string::npos);
+  game.progress().setMaxLevelNo(5, 1);
+  game.tap("/Canvas/ButtonNext");
+  ASSERT_EQ(game.text("/Canvas/TextCurrentAndTotal"), "2/10");
+  const int32_t peeks = Data::SceneParameter::getInstance().P_TblPuzzleCol->getCurrent()->HintTimes;
+  ASSERT_GT(peeks, 0);
+  EXPECT_EQ(game.text("/Canvas/ButtonViewHint/TextHintCount"), std::to_string(peeks));
+  EXPECT_EQ(eye->sprite()->texture->path.find("ButtonHintResting"), std::string::npos)
+      << "the eye opens again with the next puzzle's peeks";
+}
+
+// The indices of the pieces standing on each home, in cutting order.
+std::vector<int32_t> places(SceneGameScript& pScene) {
+  std::vector<int32_t> at;
+  for (const ViewPieceScript* piece : pScene.getViewPieceUse())
+    at.push_back(piece->getCurrentPosID());
+  return at;
+}
+
+TEST(PuzzlePlay, TapThenTapSwapsTheTwoAndATapElsewhereLetsGo) {
+  PuzzleScene game;
+  game.play(EnumCategory::Cute, 8);
+  SceneGameScript& scene = game.scene();
+  const auto& pieces = scene.getViewPieceUse();
+  std::vector<int32_t> before = places(scene);
+
+  game.tap(*pieces[3]);
+  EXPECT_EQ(scene.getPickedPiece(), pieces[3]);
+  EXPECT_EQ(places(scene), before) << "a first tap only picks";
+  game.tap(*pieces[3]);
+  EXPECT_EQ(scene.getPickedPiece(), nullptr) << "a tap on the picked piece lets go";
+
+  game.tap(*pieces[3]);
+  game.tap(PuzzleScene::Point{240, 770});  // between the bottom buttons
+  EXPECT_EQ(scene.getPickedPiece(), nullptr) << "a tap on the background lets go";
+  game.tap(*pieces[3]);
+  game.tap("/Canvas/ButtonShuffle");
+  EXPECT_EQ(scene.getPickedPiece(), nullptr);
+  before = places(scene);
+
+  game.audio().clear();
+  game.tap(*pieces[2]);
+  game.tap(*pieces[11]);
+  EXPECT_EQ(scene.getPickedPiece(), nullptr);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const size_t swapped = i == 2 ? 11 : i == 11 ? 2 : i;
+    EXPECT_EQ(pieces[i]->getCurrentPosID(), before[swapped]) << i;
+  }
+  EXPECT_EQ(game.plays("sound/Swap.ogg"), 1);
+  for (const size_t i : {2u, 11u}) {
+    const engine::Vec3 at = pieces[i]->transform().localPosition();
+    EXPECT_EQ((AlignPos{at.x, at.y}), pieces[i]->getAlignPos()) << "both rest in their cells";
+  }
+
+  // A drag that starts while a piece is picked is a plain drag.
+  before = places(scene);
+  game.tap(*pieces[0]);
+  game.drag(game.centreOf(*pieces[5]), game.centreOf(*pieces[6]));
+  EXPECT_EQ(scene.getPickedPiece(), nullptr);
+  EXPECT_EQ(pieces[5]->getCurrentPosID(), before[6]);
+  EXPECT_EQ(pieces[0]->getCurrentPosID(), before[0]);
+}
+
+TEST(PuzzlePlay, SolvingByTapsChimesAtHomesAndCelebratesWithTheAnimalsName) {
+  PuzzleScene game;
+  game.play(EnumCategory::Cute, 2);
+  SceneGameScript& scene = game.scene();
+  int swaps = 0;
+  for (ViewPieceScript* piece : scene.getViewPieceUse()) {
+    if (piece->checkIsPosCorrect()) continue;
+    game.tap(*piece);
+    game.tap(*scene.getFromColByCurrentPosID(piece->getOriginPosID()));
+    ++swaps;
+  }
+  ASSERT_TRUE(scene.checkIsAllCorrect());
+  EXPECT_EQ(game.plays("sound/Swap.ogg"), swaps);
+  EXPECT_GE(game.plays("sound/Chime.ogg"), swaps / 2) << "every swap brings one or two home";
+  EXPECT_LE(game.plays("sound/Chime.ogg"), swaps);
+  EXPECT_EQ(game.plays("sound/Cheer.ogg"), 1);
+
+  const std::string name = "/Canvas/PanelCelebration/ImageNamePlate/TextAnimalName";
+  EXPECT_EQ(game.text(name),
+            Data::SceneParameter::getInstance().P_TblPuzzleCol->getCurrent()->EngName);
+  EXPECT_EQ(game.watchQueuedToasts(3.5f), (std::vector<std::string>{"Excellent"}));
+  EXPECT_EQ(game.world().find(name), nullptr) << "the celebration is over";
+  EXPECT_TRUE(nextIsLit(game));
+}
+
+TEST(PuzzlePlay, SoundOffMeansNoSwapChimeOrCheer) {
+  PuzzleScene game;
+  Data::SingletonData::getInstance().PPreferencesGameOptions->IsSoundOn = false;
+  game.play(EnumCategory::Cute, 0);
+  game.solveByDragging();
+  ASSERT_TRUE(game.scene().checkIsAllCorrect());
+  EXPECT_TRUE(game.audio().calls().empty());
 }
 
 }  // namespace

@@ -153,5 +153,86 @@ TEST(SceneGameScript, MissingPictureShowsAPlaceholderAndStaysUsable) {
       << "the return button still works";
 }
 
+// A list of the test's own: levels not numbered 1..n, and hint counts that are not the old
+// count minus one, so a counter made of the index or a hint count left over shows.
+std::shared_ptr<Sqlite::dbPuzzle::TblPuzzleCol> oddlyNumberedLevels() {
+  struct Row {
+    const char* name;
+    int32_t level, hints, mode;
+  };
+  auto col = std::make_shared<Sqlite::dbPuzzle::TblPuzzleCol>();
+  int64_t id = 40;
+  for (const Row& row : {Row{"Puppy", 4, 5, 33}, Row{"Kitten", 7, 1, 34}, Row{"Bunny", 9, 4, 44}}) {
+    auto record = std::make_shared<Sqlite::dbPuzzle::TblPuzzleData>();
+    record->_id = id++;
+    record->EngName = row.name;
+    record->EngDescription = std::string(row.name) + " facts";
+    record->ImagePath = std::string(row.name) + ".jpg";
+    record->LevelNo = row.level;
+    record->HintTimes = row.hints;
+    record->Mode = row.mode;
+    record->initialEnums();
+    col->add(record);
+  }
+  return col;
+}
+
+TEST(SceneGameScript, NextAndPreviousShowTheRecordsLevelHintsAndIntroduction) {
+  PuzzleScene game;
+  game.progress().setMaxLevelNo(5, 9);
+  game.play(EnumCategory::Cute, oddlyNumberedLevels(), 0);
+  const std::string counter = "/Canvas/TextCurrentAndTotal";
+  const std::string hints = "/Canvas/ButtonViewHint/TextHintCount";
+  EXPECT_EQ(game.text(counter), "4/3");
+  EXPECT_EQ(game.text(hints), "5");
+  game.tap("/Canvas/ButtonViewHint");
+  game.tap("/Canvas/PanelViewHint/GroupBack");
+  EXPECT_EQ(game.text(hints), "4");
+
+  struct Step {
+    const char* button;
+    const char* counter;
+    const char* hints;
+    const char* title;
+    size_t pieces;
+  };
+  const Step steps[] = {{"ButtonNext", "7/3", "1", "Kitten", 12},
+                        {"ButtonNext", "9/3", "4", "Bunny", 16},
+                        {"ButtonPreview", "7/3", "1", "Kitten", 12},
+                        {"ButtonPreview", "4/3", "5", "Puppy", 9}};
+  const std::string dialog = "/Canvas/PanelYesOnly/GroupBack/ImageFrame/";
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.button) + " to " + step.counter);
+    game.tap("/Canvas/" + std::string(step.button));
+    EXPECT_EQ(game.text(counter), step.counter);
+    EXPECT_EQ(game.text(hints), step.hints);
+    EXPECT_EQ(game.scene().getViewPieceUse().size(), step.pieces);
+    game.tap("/Canvas/ButtonIntroduction");
+    EXPECT_EQ(game.text(dialog + "TextTitle"), step.title);
+    EXPECT_EQ(game.text(dialog + "TextHint"), std::string(step.title) + " facts");
+    game.tap(dialog + "ButtonYesOnly");
+  }
+}
+
+TEST(SceneGameScript, ClearingALevelReachedByNextOrPreviousRecordsThatLevel) {
+  struct Case {
+    int32_t start;
+    const char* button;
+    int32_t recorded;
+  };
+  // Six cleared: 7 is the next level to play, 9 the first one out of reach.
+  for (const Case& c : {Case{0, "ButtonNext", 7}, Case{2, "ButtonPreview", 7}}) {
+    SCOPED_TRACE(c.button);
+    PuzzleScene game;
+    game.progress().setMaxLevelNo(5, 6);
+    game.play(EnumCategory::Cute, oddlyNumberedLevels(), c.start);
+    game.tap("/Canvas/" + std::string(c.button));
+    ASSERT_EQ(game.text("/Canvas/TextCurrentAndTotal"), "7/3");
+    game.solveByDragging();
+    ASSERT_TRUE(game.scene().checkIsAllCorrect());
+    EXPECT_EQ(game.progress().getMaxLevelNo(5), c.recorded);
+  }
+}
+
 }  // namespace
 }  // namespace game_test

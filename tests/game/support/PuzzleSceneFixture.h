@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/script/SceneProbe.h"
 #include "engine/world/World.h"
 #include "game/data/SceneParameter.h"
@@ -50,6 +51,12 @@ class PuzzleScene {
   PuzzleScene& operator=(const PuzzleScene&) = delete;
 
   engine::World& world() { return *mWorld; }
+  // How often the packaged sound "sound/NAME.ogg" was started on the silent device.
+  int plays(const std::string& pSound) {
+    return mAudio.playCount(
+        (std::filesystem::path(ANIMAL_SWAP_SOURCE_DIR) / "assets" / pSound).string());
+  }
+  engine::SilentAudioDevice& audio() { return mAudio; }
   SceneGameScript& scene() {
     return *mWorld->find("SceneGameObject")->getComponent<SceneGameScript>();
   }
@@ -69,6 +76,19 @@ class PuzzleScene {
     ASSERT_NE(chosen.P_TblCategoryData_Selected, nullptr);
     chosen.P_TblPuzzleCol = puzzles.search_by_CategoryID(chosen.P_TblCategoryData_Selected->_id);
     ASSERT_GT(chosen.P_TblPuzzleCol->getCount(), pIndex);
+    chosen.P_TblPuzzleCol->setCurrentIndex(pIndex);
+    chosen.P_TblPuzzleData_Selected = chosen.P_TblPuzzleCol->getCurrent();
+    mWorld->loadScene(SceneGameScript::kSceneName);
+    frames(2);
+  }
+
+  // A list of the test's own (records with their enums set) in place of the catalogue's,
+  // the cursor on pIndex, the category read from the shipped catalogue; then the scene.
+  void play(EnumCategory pCategory, std::shared_ptr<Sqlite::dbPuzzle::TblPuzzleCol> pPuzzles,
+            int32_t pIndex) {
+    play(pCategory, 0);
+    Data::SceneParameter& chosen = Data::SceneParameter::getInstance();
+    chosen.P_TblPuzzleCol = std::move(pPuzzles);
     chosen.P_TblPuzzleCol->setCurrentIndex(pIndex);
     chosen.P_TblPuzzleData_Selected = chosen.P_TblPuzzleCol->getCurrent();
     mWorld->loadScene(SceneGameScript::kSceneName);
@@ -105,11 +125,12 @@ class PuzzleScene {
   void press(Point p) { input(engine::InputKind::PointerDown, p); }
   void move(Point p) { input(engine::InputKind::PointerMove, p); }
   void release(Point p) { input(engine::InputKind::PointerUp, p); }
-  void tap(const std::string& pPath) {
-    const Point p = centreOf(pPath);
+  void tap(const std::string& pPath) { tap(centreOf(pPath)); }
+  void tap(Point p) {
     press(p);
     release(p);
   }
+  void tap(const ViewPieceScript& pPiece) { tap(centreOf(pPiece)); }
   // A press at pFrom, a few moves and a release at pTo, each handled in its own frame.
   void drag(Point pFrom, Point pTo, int pSteps = 4) {
     press(pFrom);
@@ -178,6 +199,7 @@ class PuzzleScene {
                          std::filesystem::path(ANIMAL_SWAP_BINARY_DIR) / "assets"};
     config.screenWidth = mWidth;
     config.screenHeight = mHeight;
+    config.audio = &mAudio;
     mWorld = std::make_unique<engine::World>(config);
     registerGameScenes(*mWorld, {});
     Data::SingletonData& data = Data::SingletonData::getInstance();
@@ -188,6 +210,7 @@ class PuzzleScene {
   }
 
   TempFolder mFolder;
+  engine::SilentAudioDevice mAudio;
   int mWidth;
   int mHeight;
   int mPointerId = 0;
