@@ -3,6 +3,7 @@
 #include "game/scene/SceneMenuBuilder.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/ads/S_AdmobScript.h"
 #include "game/audio/S_MusicScript.h"
 #include "game/audio/S_SoundScript.h"
 #include "game/scene/SceneLayout.h"
@@ -31,11 +32,7 @@ void buildAudio(engine::World& pWorld) {
   source.setLoop(true);
   source.setPlayOnAwake(true);
 
-  GameObject& sound = pWorld.createObject("S_Sound");
-  auto& effects = sound.addComponent<S_SoundScript>();
-  sound.addComponent<engine::AudioSource>().setPlayOnAwake(false);
-  effects.PAudioClip_Click = pWorld.resources().loadAudioClip("sound/Click");
-  effects.PAudioClip_Elephant = pWorld.resources().loadAudioClip("sound/Elephant");
+  S_SoundScript::buildSceneObject(pWorld);
 }
 
 void buildButtons(GameObject& pCanvas, SceneMenuScript& pController) {
@@ -69,25 +66,31 @@ void buildButtons(GameObject& pCanvas, SceneMenuScript& pController) {
 
   pictureButton(pCanvas, "ButtonCloseApp", "ButtonClose", Layout::kWidth - 16.0f - kCornerSize,
                 kCornerY, kCornerSize, kCornerSize, pController,
-                &SceneMenuScript::onClick_ButtonCloseApp);
+                &SceneMenuScript::onClick_ButtonCloseAppAsk);
 }
 
 }  // namespace
 
 void buildSceneMenu(engine::World& pWorld) {
   buildAudio(pWorld);
+  // The banner singleton starts with the app, so its request (2 s after start) is ready for
+  // the first puzzle opened later than that.
+  pWorld.createObject("S_Admob").addComponent<S_AdmobScript>();
   GameObject& canvas = Layout::rootCanvas(pWorld);
   Layout::backdrop(canvas, "ImageBackground", "gfx/ui/BackMenu");
   placed(canvas, "ImageTitle", 0.0f, 40.0f, Layout::kWidth, 160.0f)
       .addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/Title"))
       .setRaycastTarget(false);
-  Layout::label(placed(canvas, "TextVersion", 176.0f, 770.0f, 128.0f, 24.0f), "", kVersionFontSize);
+  // The version in the top right corner, over the sky, clear of the chick and the title.
+  Layout::label(placed(canvas, "TextVersion", 372.0f, 6.0f, 100.0f, 24.0f), "", kVersionFontSize)
+      .setAlignment(engine::TextAlign::MiddleRight);
 
   // The controller wakes after the canvas, so the toast panel is ready for its first toast.
   GameObject& controllerObject = pWorld.createObject(SceneMenuScript::kObjectName);
   auto& controller = controllerObject.addComponent<SceneMenuScript>();
   buildButtons(canvas, controller);
   pWorld.instantiate(UUtility::UPanelTemplates::kPanelToast, &canvas);
+  pWorld.instantiate(UUtility::UPanelTemplates::kPanelYesNo, &canvas);
 }
 
 }  // namespace Assets::Scripts::AView

@@ -22,6 +22,7 @@
 #include "toolkit/lookup/UCanvasGetUtil.h"
 #include "toolkit/lookup/USceneUtil.h"
 #include "toolkit/panel/PanelToastScript.h"
+#include "toolkit/panel/PanelYesNoScript.h"
 
 namespace Assets::Scripts::AView {
 
@@ -113,6 +114,19 @@ void SceneMenuScript::onClick_ButtonEnding() {
 }
 
 void SceneMenuScript::onClick_ButtonCloseApp() { UUtility::UApp::quitGame(); }
+
+void SceneMenuScript::onClick_ButtonCloseAppAsk() {
+  if (!mPanelYesNoScript)
+    mPanelYesNoScript =
+        UCanvasGetUtil::getComponentFrom_RootCanvas<UUtility::PanelYesNoScript>("PanelYesNo");
+  if (!mPanelYesNoScript) return onClick_ButtonCloseApp();
+  mPanelYesNoScript->show(kQuitQuestion, "", kQuitYes, kQuitNo, [] { UUtility::UApp::quitGame(); },
+                          [] {});
+}
+
+void SceneMenuScript::onKeyDown(const std::string& pKey) {
+  if (pKey == "Escape") onClick_ButtonCloseApp();
+}
 
 void SceneMenuScript::onClick_ButtonSound() {
   Pref::PreferencesGameOptions& options = *mSingletonData->PPreferencesGameOptions;

@@ -1,6 +1,7 @@
 // The menu's controller: prepares the process each time the menu is created (display
 // settings, first-start defaults, the progress, the catalogue's installation), then serves
-// Play, How-to, Sound, Ending, Close and the Options button's catalogue diagnostic.
+// Play, How-to, Sound, Ending, Close (asked first, in a dialog a small hand does not pass by
+// chance; Escape still ends at once) and the Options button's catalogue diagnostic.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -11,6 +12,7 @@ class GameObject;
 }
 namespace Assets::Scripts::UUtility {
 class PanelToastScript;
+class PanelYesNoScript;
 }
 namespace Assets::Scripts::AView::Data {
 class SingletonData;
@@ -25,13 +27,19 @@ class SceneMenuScript : public engine::Behaviour {
   static constexpr const char* kDbNotExist = "Error: DB is not Exist!!!";
   static constexpr const char* kDbEmpty = "Error: DB is empty!!!";
   static constexpr int kFrameRate = 30;
+  static constexpr const char* kQuitQuestion = "Leave the game?";
+  static constexpr const char* kQuitYes = "Leave";
+  static constexpr const char* kQuitNo = "Play on";
 
   void onClick_ButtonPlay();
   void onClick_ButtonHowTo();
   void onClick_ButtonOptions();
   void onClick_ButtonSound();
   void onClick_ButtonEnding();
+  // Quits at once.
   void onClick_ButtonCloseApp();
+  // The close button: asks, and quits on the dialog's yes.
+  void onClick_ButtonCloseAppAsk();
 
   // The sound button's picture follows the sound option.
   void reflashSoundUI();
@@ -39,9 +47,11 @@ class SceneMenuScript : public engine::Behaviour {
  protected:
   void awake() override;
   void start() override;
+  void onKeyDown(const std::string& pKey) override;
 
  private:
   engine::Handle<UUtility::PanelToastScript> mPanelToastScript;
+  engine::Handle<UUtility::PanelYesNoScript> mPanelYesNoScript;
   Data::SingletonData* mSingletonData = nullptr;
   engine::Handle<engine::GameObject> mGameButtonEnding;
 };

@@ -84,6 +84,39 @@ TEST(PlayThrough, FirstStartPlaysTheElephantOpensTheMapAndRefusesLockedContinent
   EXPECT_EQ(game.plays("sound/Elephant.ogg"), 0);
 }
 
+// The banner is asked for with the app, 2 s after the menu first shows: a puzzle opened
+// before then has none (it is made and hidden afterwards), one opened later shows it, and
+// leaving the puzzle hides it again.
+TEST(PlayThrough, TheBannerIsRequestedWithTheAppAndShownInTheFirstLatePuzzle) {
+  const auto banner = [](GameWorld& pGame) { return pGame.world().ads().banner(); };
+  const auto openFirstPuzzle = [](GameWorld& pGame) {
+    pGame.tap("/Canvas/ButtonPlay");
+    pGame.tap("/Canvas/Button (0)");
+    pGame.tap("/Canvas/ViewNewest");  // the marker lies over level 1
+  };
+  {
+    GameWorld game;
+    game.load("SceneMenu");
+    openFirstPuzzle(game);
+    ASSERT_TRUE(game.onScene("SceneGameObject"));
+    EXPECT_EQ(banner(game), nullptr) << "opened within 2 s of the start";
+    game.wait(2.0f);
+    ASSERT_NE(banner(game), nullptr);
+    EXPECT_FALSE(banner(game)->isShown());
+  }
+  GameWorld game;
+  game.load("SceneMenu");
+  game.wait(2.1f);
+  ASSERT_NE(banner(game), nullptr) << "requested before any puzzle opened";
+  EXPECT_FALSE(banner(game)->isShown());
+  openFirstPuzzle(game);
+  ASSERT_TRUE(game.onScene("SceneGameObject"));
+  EXPECT_TRUE(banner(game)->isShown());
+  EXPECT_EQ(game.world().ads().bannersCreated(), 1);
+  game.tap("/Canvas/ButtonReturn");
+  EXPECT_FALSE(banner(game)->isShown());
+}
+
 TEST(PlayThrough, FromAFreshFolderToTheEnding) {
   GameWorld game;
   game.load("SceneMenu");
@@ -143,6 +176,7 @@ TEST(PlayThrough, FromAFreshFolderToTheEnding) {
 
   // Closing keeps everything: the next start still shows the ending.
   game.tap("/Canvas/ButtonCloseApp");
+  game.tap("/Canvas/PanelYesNo/GroupBack/ImageFrame/ButtonYes");
   EXPECT_TRUE(game.world().quitRequested());
   game.restart();
   game.load("SceneMenu");

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Quitting ends the program cleanly and keeps what was saved: the menu's close button ends
-# a run that would otherwise wait for hours, and SIGTERM ends a waiting run with exit code 0.
+# Quitting ends the program cleanly and keeps what was saved: the menu's close button, once
+# its question is answered, ends a run that would otherwise wait for hours; Escape ends one
+# at once; and SIGTERM ends a waiting run with exit code 0.
 # Each run flips the sound switch; the stored option shows both flips reached the disk.
 set -u
 program="$1"
@@ -13,11 +14,16 @@ stored() {
     "$work/data/preferences.sqlite" "$key"
 }
 
-printf 'frames 3\ntap /Canvas/ButtonSound\nframes 2\ntap /Canvas/ButtonCloseApp\nwait 100000\n' > "$work/close.txt"
+printf 'frames 3\ntap /Canvas/ButtonSound\nframes 2\ntap /Canvas/ButtonCloseApp\nframes 2\ntap /Canvas/PanelYesNo/GroupBack/ImageFrame/ButtonYes\nwait 100000\n' > "$work/close.txt"
 timeout 30 "$program" --headless --data-dir "$work/data" --script "$work/close.txt" > "$work/run1.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || { echo "the close button did not end the run (exit $rc)"; cat "$work/run1.log"; exit 1; }
 [ "$(stored)" = "0" ] || { echo "sound off was not stored: $(stored)"; exit 1; }
+
+printf 'frames 3\nkey Escape\nwait 100000\n' > "$work/escape.txt"
+timeout 30 "$program" --headless --data-dir "$work/data" --script "$work/escape.txt" > "$work/run0.log" 2>&1
+rc=$?
+[ "$rc" -eq 0 ] || { echo "Escape did not end the run (exit $rc)"; cat "$work/run0.log"; exit 1; }
 
 printf 'frames 3\ntap /Canvas/ButtonSound\nframes 2\ndump %s\nwait 100000\n' "$work/shown.txt" > "$work/wait.txt"
 "$program" --headless --data-dir "$work/data" --script "$work/wait.txt" > "$work/run2.log" 2>&1 &

@@ -161,12 +161,30 @@ TEST(SceneMenu, EndingButtonShowsOnceAllIsClearAndOpensTheEnding) {
   EXPECT_EQ(game.plays(kClick), 1);
 }
 
-TEST(SceneMenu, CloseButtonEndsTheGame) {
+TEST(SceneMenu, CloseButtonAsksFirstAndEscapeEndsAtOnce) {
+  const std::string dialog = "/Canvas/PanelYesNo/GroupBack";
   GameWorld game;
   game.load("SceneMenu");
-  EXPECT_FALSE(game.world().quitRequested());
   game.tap("/Canvas/ButtonCloseApp");
+  EXPECT_FALSE(game.world().quitRequested());
+  ASSERT_TRUE(game.has(dialog));
+  EXPECT_EQ(game.text(dialog + "/ImageFrame/TextTitle"), SceneMenuScript::kQuitQuestion);
+  // More presses where the cross was land on the dialog's backdrop, not on the cross.
+  game.tap("/Canvas/ButtonCloseApp");
+  EXPECT_FALSE(game.world().quitRequested());
+  game.tap(dialog + "/ImageFrame/ButtonNo");
+  EXPECT_FALSE(game.has(dialog));
+  EXPECT_FALSE(game.world().quitRequested());
+  EXPECT_TRUE(game.onScene("SceneMenuObject"));
+
+  game.tap("/Canvas/ButtonCloseApp");
+  game.tap(dialog + "/ImageFrame/ButtonYes");
   EXPECT_TRUE(game.world().quitRequested());
+
+  GameWorld other;
+  other.load("SceneMenu");
+  other.key("Escape");
+  EXPECT_TRUE(other.world().quitRequested()) << "Escape asks nothing";
 }
 
 }  // namespace

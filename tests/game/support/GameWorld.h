@@ -119,6 +119,15 @@ class GameWorld {
     push(engine::InputKind::PointerUp, pX2, pY2);
     frames(2);
   }
+  void key(const std::string& pName) {
+    for (const engine::InputKind kind : {engine::InputKind::KeyDown, engine::InputKind::KeyUp}) {
+      engine::InputEvent event;
+      event.kind = kind;
+      event.key = pName;
+      mWorld->pushInput(event);
+      mWorld->frame(kFrame);
+    }
+  }
   void quit() {
     engine::InputEvent event;
     event.kind = engine::InputKind::Quit;
