@@ -1,11 +1,14 @@
 // The preferences store: typed values, pending writes, durability across a SIGKILL right
-// after flush, and corrupt or foreign files kept aside.
+// after flush, corrupt or foreign files kept aside, and a file another process keeps busy
+// (waited for, never kept aside) or writes to at the same time (merged, never overwritten).
 #include "engine/store/PreferencesStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -185,6 +188,131 @@ TEST(PreferencesStore, UnwritableFolderIsReportedNotFatal) {
   EXPECT_EQ(store.getInt("a"), 2);
   EXPECT_FALSE(store.flush());
   EXPECT_GT(log.count(LogLevel::Error), 0u);
+}
+
+// Another process takes the file's exclusive lock (no one may read or write), holds it for
+// `holdMilliseconds`, then lets go. The constructor returns once the lock is held.
+class LockingProcess {
+ public:
+  LockingProcess(const std::filesystem::path& file, int holdMilliseconds) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      const bool locked = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+      const char byte = locked ? 'y' : 'n';
+      if (::write(ready[1], &byte, 1) != 1) _exit(2);
+      usleep(static_cast<useconds_t>(holdMilliseconds) * 1000);
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+      _exit(0);
+    }
+    char byte = 'n';
+    locked_ = ::read(ready[0], &byte, 1) == 1 && byte == 'y';
+    ::close(ready[0]);
+    ::close(ready[1]);
+  }
+  ~LockingProcess() { finish(); }
+  bool locked() const { return locked_; }
+  void finish() {
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool locked_ = false;
+};
+
+std::filesystem::path storeWithLevel(const test::TempDir& dir, std::int32_t level) {
+  const auto file = dir.path() / "p.sqlite";
+  PreferencesStore store(file);
+  store.setInt(kLevelKey, level);
+  store.setString("IsFirstInitial_v100", "1");
+  EXPECT_TRUE(store.flush());
+  return file;
+}
+
+// A busy store was once taken for a corrupt one: moved aside, and the player back at level 1.
+TEST(PreferencesStore, AFileLockedLongerThanAMomentIsWaitedForAndNeverKeptAside) {
+  test::TempDir dir;
+  const auto file = storeWithLevel(dir, 10);
+  LockingProcess other(file, 2500);
+  ASSERT_TRUE(other.locked());
+  LogCapture log;
+  PreferencesStore store(file);
+  EXPECT_TRUE(store.loaded());
+  EXPECT_TRUE(store.setAside().empty());
+  EXPECT_EQ(store.getInt(kLevelKey), 10);
+  EXPECT_EQ(log.count(LogLevel::Error), 0u);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "p.sqlite-journal"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+}
+
+TEST(PreferencesStore, AStoreBusyBeyondItsWaitReadsTheFileAtTheNextSaveAndKeepsItsValues) {
+  test::TempDir dir;
+  const auto file = storeWithLevel(dir, 10);
+  LockingProcess other(file, 800);
+  ASSERT_TRUE(other.locked());
+  PreferencesStore store(file, {.openMilliseconds = 50, .writeMilliseconds = 50});
+  EXPECT_FALSE(store.loaded());
+  EXPECT_TRUE(store.setAside().empty());
+  store.setInt("sound", 0);
+  EXPECT_FALSE(store.flush()) << "still locked";
+  EXPECT_FALSE(store.lastFlushSucceeded());
+  other.finish();
+  ASSERT_TRUE(store.flush());
+  EXPECT_TRUE(store.lastFlushSucceeded());
+  EXPECT_EQ(store.getInt(kLevelKey), 10) << "read once the file was free";
+  PreferencesStore reopened(file);
+  EXPECT_EQ(reopened.getInt(kLevelKey), 10);
+  EXPECT_EQ(reopened.getInt("sound", 5), 0);
+}
+
+TEST(PreferencesStore, ASaveWhileBusyStaysPendingAndIsWrittenByTheNextFlush) {
+  test::TempDir dir;
+  const auto file = storeWithLevel(dir, 3);
+  PreferencesStore store(file, {.openMilliseconds = 50, .writeMilliseconds = 50});
+  ASSERT_TRUE(store.loaded());
+  {
+    LockingProcess other(file, 600);
+    ASSERT_TRUE(other.locked());
+    store.setInt(kLevelKey, 4);
+    EXPECT_FALSE(store.flush());
+  }
+  EXPECT_EQ(PreferencesStore(file).getInt(kLevelKey), 3);
+  EXPECT_TRUE(store.flush()) << "the pending value is written, not dropped";
+  EXPECT_EQ(PreferencesStore(file).getInt(kLevelKey), 4);
+}
+
+// Two copies of the game: the one with the older value in memory saves last.
+TEST(PreferencesStore, AMergeRuleKeepsWhatAnotherWriterSavedMeanwhile) {
+  test::TempDir dir;
+  const auto file = storeWithLevel(dir, 3);
+  const auto higher = [](std::string_view, const PreferencesStore::Value& onDisk,
+                         const PreferencesStore::Value& mine) {
+    return std::max(std::get<std::int32_t>(onDisk), std::get<std::int32_t>(mine));
+  };
+  PreferencesStore stale(file);
+  stale.setMergeRule("Assets.Scripts.AView.Pref.", higher);
+  {
+    PreferencesStore ahead(file);
+    ahead.setInt(kLevelKey, 6);
+    ahead.setInt("plain", 6);
+    ASSERT_TRUE(ahead.flush());
+  }
+  stale.setInt(kLevelKey, 4);
+  stale.setInt("plain", 4);
+  stale.setInt("Assets.Scripts.AView.Pref.new", 2);
+  ASSERT_TRUE(stale.flush());
+  EXPECT_EQ(stale.getInt(kLevelKey), 6) << "the merged value is kept in memory too";
+  PreferencesStore reopened(file);
+  EXPECT_EQ(reopened.getInt(kLevelKey), 6);
+  EXPECT_EQ(reopened.getInt("plain"), 4) << "keys without a rule: the last save wins";
+  EXPECT_EQ(reopened.getInt("Assets.Scripts.AView.Pref.new"), 2) << "nothing on disk to merge";
 }
 
 }  // namespace
