@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -14,19 +15,6 @@
 
 namespace engine {
 namespace {
-
-bool validDeviceId(const std::string& id) {
-  if (id.size() != 36) return false;
-  for (std::size_t i = 0; i < id.size(); ++i) {
-    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-    if (dash ? id[i] != '-'
-             : !(std::isdigit(static_cast<unsigned char>(id[i])) ||
-                 (id[i] >= 'A' && id[i] <= 'F'))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::string randomDeviceId() {
   std::random_device source;
@@ -41,26 +29,65 @@ std::string randomDeviceId() {
   return id;
 }
 
-// Writes the file next to its final place, syncs it, then renames it over: readers see the
-// old file or the whole new one.
-bool writeDurably(const std::filesystem::path& file, const std::string& content) {
+// A temporary name beside `file` that no other process uses.
+std::filesystem::path uniqueTemporary(const std::filesystem::path& file) {
   std::filesystem::path temp = file;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  temp += "." + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()) + ".tmp";
+  return temp;
+}
+
+// Writes `content` to a new file `temp` and syncs it.
+bool writeSynced(const std::filesystem::path& temp, const std::string& content) {
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (!ok) std::remove(temp.c_str());
+  return ok;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+enum class Created { Created, Exists, Failed };
+
+// Puts `content` at `file` only when no file is there: a synced temporary file linked into
+// place (link never replaces), so readers and racing writers see no file or a whole one.
+Created createDurably(const std::filesystem::path& file, const std::string& content) {
+  const std::filesystem::path temp = uniqueTemporary(file);
+  if (!writeSynced(temp, content)) return Created::Failed;
+  const int linked = ::link(temp.c_str(), file.c_str());
+  const int error = errno;
+  std::remove(temp.c_str());
+  if (linked != 0) return error == EEXIST ? Created::Exists : Created::Failed;
+  syncFolder(file.parent_path());
+  return Created::Created;
+}
+
+// Replaces `file` by `content`: a synced temporary file renamed over it.
+bool replaceDurably(const std::filesystem::path& file, const std::string& content) {
+  const std::filesystem::path temp = uniqueTemporary(file);
+  if (!writeSynced(temp, content)) return false;
+  if (std::rename(temp.c_str(), file.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  syncFolder(file.parent_path());
   return true;
+}
+
+std::optional<std::string> readDeviceIdFile(const std::filesystem::path& file, bool& exists) {
+  std::ifstream in(file);
+  exists = static_cast<bool>(in);
+  std::string text;
+  if (!in || !std::getline(in, text)) return std::nullopt;
+  return Platform::parseDeviceIdentifier(text);
 }
 
 PlatformKind hostKind() {
@@ -129,23 +156,70 @@ std::filesystem::path Platform::assetsFolder() const {
   return assetRoots_.empty() ? std::filesystem::path() : assetRoots_.front();
 }
 
+std::optional<std::string> Platform::parseDeviceIdentifier(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  if (text.size() != 36) return std::nullopt;
+  std::string id;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (dash ? c != '-' : !std::isxdigit(c)) return std::nullopt;
+    id.push_back(static_cast<char>(std::toupper(c)));
+  }
+  return id;
+}
+
 const std::string& Platform::deviceUniqueIdentifier() {
   if (!deviceId_.empty()) return deviceId_;
   const std::filesystem::path file = dataFolder_ / kDeviceIdFile;
-  std::ifstream in(file);
-  std::string stored;
-  if (in && std::getline(in, stored) && validDeviceId(stored)) {
-    deviceId_ = stored;
-    return deviceId_;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    bool exists = false;
+    if (std::optional<std::string> stored = readDeviceIdFile(file, exists)) {
+      deviceId_ = *stored;
+      return deviceId_;
+    }
+    if (exists) {
+      std::filesystem::path aside = file;
+      aside += ".unreadable";
+      Log::warning("the device identifier in '" + file.string() + "' is malformed; kept as '" +
+                   aside.string() + "'");
+      std::error_code ec;
+      std::filesystem::rename(file, aside, ec);
+    }
+    const std::string made = randomDeviceId();
+    const Created created = ensureDataFolder() ? createDurably(file, made + "\n") : Created::Failed;
+    if (created == Created::Failed) {
+      Log::warning("cannot keep the device identifier in '" + file.string() +
+                   "'; it lasts this run only");
+      deviceId_ = made;
+      return deviceId_;
+    }
+    if (created == Created::Created) {
+      deviceId_ = made;
+      return deviceId_;
+    }
+    // Another first start made it a moment ago: read theirs.
   }
-  if (in)
-    Log::warning("the device identifier in '" + file.string() + "' is malformed; making a new one");
   deviceId_ = randomDeviceId();
-  if (!ensureDataFolder() || !writeDurably(file, deviceId_ + "\n")) {
-    Log::warning("cannot keep the device identifier in '" + file.string() +
-                 "'; it lasts this run only");
-  }
   return deviceId_;
+}
+
+bool Platform::adoptDeviceIdentifier(std::string_view id) {
+  const std::optional<std::string> parsed = parseDeviceIdentifier(id);
+  if (!parsed) return false;
+  const std::filesystem::path file = dataFolder_ / kDeviceIdFile;
+  bool exists = false;
+  if (readDeviceIdFile(file, exists) != parsed) {
+    Log::warning("the device identifier file '" + file.string() +
+                 "' was lost or changed; it is restored from the preferences store");
+    if (!ensureDataFolder() || !replaceDurably(file, *parsed + "\n"))
+      Log::warning("cannot restore the device identifier in '" + file.string() + "'");
+  }
+  deviceId_ = *parsed;
+  return true;
 }
 
 NetworkReachability Platform::reachability() const {

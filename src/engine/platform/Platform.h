@@ -47,8 +47,16 @@ class Platform {
   std::filesystem::path assetsFolder() const;
 
   // 36 characters, 8-4-4-4-12 upper-case hexadecimal; the same for every run of this
-  // installation. Made on first use; if the data folder cannot hold it, it lasts this run.
+  // installation. Read from the file (in any letter case), else made on first use in one
+  // atomic creation, so first starts at the same moment agree on it; a malformed file is
+  // kept aside, never overwritten. If the data folder cannot hold it, it lasts this run.
   const std::string& deviceUniqueIdentifier();
+  // Takes `id` (from the copy the preferences store keeps) as this installation's
+  // identifier and writes the file when it holds something else; false for a malformed id.
+  bool adoptDeviceIdentifier(std::string_view id);
+  // The identifier in `text` (surrounding blanks ignored, any letter case) upper-cased; none
+  // when it is not one.
+  static std::optional<std::string> parseDeviceIdentifier(std::string_view text);
 
   PlatformKind kind() const { return kind_; }
   void setKind(PlatformKind kind) { kind_ = kind; }  // tests and ports

@@ -93,8 +93,15 @@ PreferencesStore& World::store() {
     if (!storeFileName_.empty() && platform_.ensureDataFolder())
       file = platform_.dataFolder() / storeFileName_;
     store_ = std::make_unique<PreferencesStore>(file);
+    keepDeviceIdentifierWithTheStore();
   }
   return *store_;
+}
+
+void World::keepDeviceIdentifierWithTheStore() {
+  if (!store_->loaded()) return;
+  if (!platform_.adoptDeviceIdentifier(store_->fact(kDeviceIdentifierFact)))
+    store_->keepFact(kDeviceIdentifierFact, platform_.deviceUniqueIdentifier());
 }
 
 World* World::current() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }

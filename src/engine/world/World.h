@@ -111,8 +111,10 @@ class World {
   AudioDevice& audio() { return *audio_; }
   void setAudio(AudioDevice& device) { audio_ = &device; }
   Platform& platform() { return platform_; }
-  // Opened on first use, in the data folder.
+  // Opened on first use, in the data folder. It keeps a copy of the device identifier that
+  // scrambles its values: the copy wins over a lost or changed device-id file.
   PreferencesStore& store();
+  static constexpr const char* kDeviceIdentifierFact = "device-id";
   Ads& ads() { return ads_; }
   // World-space drawing order of sorting layers, first drawn first.
   const std::vector<std::string>& sortingLayers() const { return sortingLayers_; }
@@ -126,6 +128,7 @@ class World {
   void dispatchInput();
   void layoutCanvases();
   void eraseObject(GameObject& object);
+  void keepDeviceIdentifierWithTheStore();
 
   Time time_;
   Screen screen_;

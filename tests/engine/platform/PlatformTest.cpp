@@ -1,8 +1,12 @@
-// Platform facts: the device identifier is made once and kept; asset lookup by root order;
+// Platform facts: the device identifier is made once, atomically, and kept (a malformed
+// file is kept aside); asset lookup by root order;
 // the "file://" request loader.
 #include "engine/platform/Platform.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -30,7 +34,7 @@ TEST(Platform, DeviceIdIsMadeOnFirstRunAndKept) {
   EXPECT_NE(Platform(other.path(), {}).deviceUniqueIdentifier(), first) << "another installation";
 }
 
-TEST(Platform, MalformedDeviceIdFileIsReplacedWithAWarning) {
+TEST(Platform, AMalformedDeviceIdFileIsKeptAsideAndReplacedWithAWarning) {
   test::TempDir dir;
   std::ofstream(dir.path() / Platform::kDeviceIdFile) << "not-an-id\n";
   LogCapture log;
@@ -39,6 +43,67 @@ TEST(Platform, MalformedDeviceIdFileIsReplacedWithAWarning) {
   EXPECT_EQ(id.size(), 36u);
   EXPECT_TRUE(log.contains(LogLevel::Warning, "malformed"));
   EXPECT_EQ(Platform(dir.path(), {}).deviceUniqueIdentifier(), id);
+  std::ifstream aside(dir.path() / "device-id.unreadable");
+  std::string kept;
+  std::getline(aside, kept);
+  EXPECT_EQ(kept, "not-an-id") << "never overwritten";
+}
+
+TEST(Platform, DeviceIdsAreReadInAnyLetterCaseAndAdoptedOnlyWhenWellFormed) {
+  EXPECT_EQ(Platform::parseDeviceIdentifier(" 3f2504e0-4f89-41d3-9a0c-0305e82c3301\r"),
+            "3F2504E0-4F89-41D3-9A0C-0305E82C3301");
+  for (const char* bad : {"", "3F2504E0-4F89-41D3-9A0C-0305E82C330", "3F2504E0-4F89-41D3-9A0C+0305E82C3301",
+                          "3F2504E0-4F89-41D3-9A0C-0305E82C330G"})
+    EXPECT_FALSE(Platform::parseDeviceIdentifier(bad)) << bad;
+  test::TempDir dir;
+  Platform p(dir.path(), {});
+  EXPECT_FALSE(p.adoptDeviceIdentifier("short"));
+  ASSERT_TRUE(p.adoptDeviceIdentifier("3f2504e0-4f89-41d3-9a0c-0305e82c3301"));
+  EXPECT_EQ(p.deviceUniqueIdentifier(), "3F2504E0-4F89-41D3-9A0C-0305E82C3301");
+  EXPECT_EQ(Platform(dir.path(), {}).deviceUniqueIdentifier(), p.deviceUniqueIdentifier())
+      << "the file was written";
+}
+
+// Two first starts at the same moment once raced on one temporary file name and could be
+// left with different identifiers.
+TEST(Platform, FirstStartsAtTheSameMomentAgreeOnOneDeviceId) {
+  for (int round = 0; round < 60; ++round) {
+    test::TempDir dir;
+    int go[2], ids[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(ids), 0);
+    pid_t children[2];
+    for (pid_t& child : children) {
+      child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(go[1]);
+        char byte;
+        (void)!::read(go[0], &byte, 1);  // returns when the parent lets both go
+        const std::string id = Platform(dir.path(), {}).deviceUniqueIdentifier();
+        _exit(::write(ids[1], id.data(), id.size()) == 36 ? 0 : 1);
+      }
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    ::close(ids[1]);
+    std::string both(72, '\0');
+    std::size_t got = 0;
+    for (ssize_t n; got < both.size() && (n = ::read(ids[0], &both[got], both.size() - got)) > 0;)
+      got += static_cast<std::size_t>(n);
+    ::close(ids[0]);
+    for (pid_t child : children) waitpid(child, nullptr, 0);
+    ASSERT_EQ(got, 72u);
+    ASSERT_EQ(both.substr(0, 36), both.substr(36)) << "round " << round;
+    std::ifstream in(dir.path() / Platform::kDeviceIdFile);
+    std::string stored;
+    std::getline(in, stored);
+    ASSERT_EQ(stored, both.substr(0, 36)) << "round " << round;
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      ++files;
+    EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+  }
 }
 
 TEST(Platform, DataFolderFollowsXdgDataHome) {

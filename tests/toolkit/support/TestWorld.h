@@ -41,10 +41,12 @@ class TestWorld {
     mWorld.reset();
     open();
   }
-  // Takes effect at the next reopen.
+  // Takes effect at the next reopen: the data folder then belongs to a device with that
+  // identifier (its file and the store's copy of it).
   void setDeviceId(const std::string& pId) {
     std::filesystem::create_directories(dataFolder());
     std::ofstream(dataFolder() / engine::Platform::kDeviceIdFile) << pId << "\n";
+    if (mWorld) mWorld->store().keepFact(engine::World::kDeviceIdentifierFact, pId);
   }
 
  private:
