@@ -1,6 +1,8 @@
 // The holder of the progress and options records and the first-start initialisation.
 #include "game/data/SingletonData.h"
 
+#include "game/db/SqliteCreateUtil.h"
+#include "game/db/TblPuzzleDAL.h"
 #include "toolkit/log/ULog.h"
 #include "toolkit/pref/UPrefsUtil.h"
 
@@ -18,6 +20,7 @@ bool SingletonData::isHasInstance() { return sSingletonData != nullptr; }
 void SingletonData::checkInitialAllPreference(bool pIsForceResetAll) {
   if (UUtility::UPrefsUtil::getBool(kFirstInitialKey) && !pIsForceResetAll) return;
   UUtility::ULog::d(kFirstInitialKey);
+  if (pIsForceResetAll) PPreferencesUser->deleteFromPreferences();
   PPreferencesUser->setDefaultValueAndSave();
   PPreferencesGameOptions->setDefaultValueAndSave();
   UUtility::UPrefsUtil::setBool(kFirstInitialKey, true);
@@ -27,6 +30,18 @@ void SingletonData::loadAllPreference() {
   UUtility::ULog::d("SingletonData.loadAllPreference");
   PPreferencesUser->loadFromPreferences();
   PPreferencesGameOptions->loadFromPreferences();
+}
+
+void SingletonData::openEarnedLocks() {
+  auto& puzzles = Sqlite::dbPuzzle::SqliteCreateUtil::getInstance_TblPuzzleDAL();
+  const std::vector<Enum::EnumCategory> opened =
+      PPreferencesUser->openLocksEarned([&puzzles](int32_t pCategoryID) {
+        const auto levels = puzzles.search_by_CategoryID(pCategoryID);
+        return levels && !levels->empty() ? levels->getMaxLevelNo() : 0;
+      });
+  for (Enum::EnumCategory category : opened)
+    UUtility::ULog::w("[Warnning] progress: " + Enum::toString(category) +
+                      " was earned but still locked; it is open now");
 }
 
 }  // namespace Assets::Scripts::AView::Data

@@ -16,10 +16,14 @@ class SingletonData {
   static bool isHasInstance();
 
   // Writes the defaults of both records and the flag "IsFirstInitial_v100" when the flag is
-  // missing, or always when pIsForceResetAll is true.
+  // missing, or always when pIsForceResetAll is true (the stored progress is erased first,
+  // since a save never lowers it).
   void checkInitialAllPreference(bool pIsForceResetAll);
   // Replaces the records' values by what the store holds.
   void loadAllPreference();
+  // Opens the categories whose chain predecessor is cleared up to the catalogue's last level
+  // and saves them: a store torn between a level and its unlock is repaired at start.
+  void openEarnedLocks();
 
   std::unique_ptr<Pref::PreferencesUser> PPreferencesUser =
       std::make_unique<Pref::PreferencesUser>();

@@ -3,7 +3,11 @@
 #include "game/pref/PreferencesUser.h"
 
 #include <array>
+#include <optional>
 #include <string>
+
+#include "game/pref/UnlockChain.h"
+#include "library/convert/CConvert.h"
 
 namespace Assets::Scripts::AView::Pref {
 
@@ -22,6 +26,32 @@ constexpr std::array<const char*, 6> kLockFieldNames = {"mIsC1Lock", "mIsC2Lock"
 
 bool isCategoryNumber(int32_t pNumber) {
   return pNumber >= kFirstCategory && pNumber <= kLastCategory;
+}
+
+// A level text's number, or a lock text's "open" as 1 and "locked" as 0: the larger is
+// the more progress. None for a text this record never writes (a value scrambled under
+// another device identifier unscrambles to such noise).
+std::optional<int32_t> progressOf(std::string_view pKey, const std::optional<std::string>& pPlain) {
+  if (!pPlain) return std::nullopt;
+  if (pKey.ends_with("Lock")) {
+    if (*pPlain != "00000" && *pPlain != "00001") return std::nullopt;
+    return *pPlain == "00000" ? 1 : 0;
+  }
+  if (pPlain->empty() || pPlain->size() > 9 ||
+      pPlain->find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return CUtility::CConvert::toInt(CUtility::CValue(*pPlain));
+}
+
+engine::PreferencesStore::Value mergeProgress(std::string_view pKey,
+                                              const engine::PreferencesStore::Value& pOnDisk,
+                                              const engine::PreferencesStore::Value& pMine) {
+  const std::string key(pKey);
+  const auto disk = progressOf(pKey, UUtility::UPreferencesEncrypt::unscramble(key, pOnDisk));
+  const auto mine = progressOf(pKey, UUtility::UPreferencesEncrypt::unscramble(key, pMine));
+  if (!mine) return pOnDisk;
+  if (!disk) return *mine > 0 ? pMine : pOnDisk;
+  return *disk > *mine ? pOnDisk : pMine;
 }
 
 }  // namespace
@@ -79,6 +109,34 @@ void PreferencesUser::saveIsCXLock(Enum::EnumCategory enCategory) {
   const auto number = static_cast<int32_t>(enCategory);
   if (isCategoryNumber(number)) saveOneFieldToPreferences(kLockFieldNames[number - kFirstCategory]);
 }
+
+void PreferencesUser::saveClear(int32_t CategoryID) {
+  if (!isCategoryNumber(CategoryID)) return;
+  std::vector<std::string_view> fields = {kLevelFieldNames[CategoryID - kFirstCategory]};
+  const auto next = unlockedByClearing(static_cast<Enum::EnumCategory>(CategoryID));
+  if (next && !getCategoryIsLock(*next))
+    fields.push_back(kLockFieldNames[static_cast<int32_t>(*next) - kFirstCategory]);
+  saveFieldsToPreferences(fields);
+}
+
+std::vector<Enum::EnumCategory> PreferencesUser::openLocksEarned(
+    const std::function<int32_t(int32_t CategoryID)>& pLastLevelOf) {
+  std::vector<Enum::EnumCategory> opened;
+  std::vector<std::string_view> fields;
+  for (int32_t number = kFirstCategory; number <= kLastCategory; ++number) {
+    const auto next = unlockedByClearing(static_cast<Enum::EnumCategory>(number));
+    if (!next || !getCategoryIsLock(*next)) continue;
+    const int32_t last = pLastLevelOf(number);
+    if (last <= 0 || getMaxLevelNo(number) < last) continue;
+    setCategoryIsLock(*next, false);
+    opened.push_back(*next);
+    fields.push_back(kLockFieldNames[static_cast<int32_t>(*next) - kFirstCategory]);
+  }
+  if (!fields.empty()) saveFieldsToPreferences(fields);
+  return opened;
+}
+
+engine::PreferencesStore::MergeRule PreferencesUser::mergeRule() const { return mergeProgress; }
 
 bool PreferencesUser::checkIsAllClear() const {
   const bool anyLocked = mIsC1Lock || mIsC2Lock || mIsC3Lock || mIsC4Lock || mIsC5Lock || mIsC6Lock;

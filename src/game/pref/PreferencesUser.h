@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "game/enum/EnumCategory.h"
 #include "library/record/CRecord.h"
@@ -31,8 +33,24 @@ class PreferencesUser : public UUtility::UPreferencesEncrypt {
   // Writes that category's lock key alone and flushes; nothing outside 1-6.
   void saveIsCXLock(Enum::EnumCategory enCategory);
 
+  // Writes the level of category 1-6 and, when it is open, the lock of the category its
+  // chain opens, in one flush: a kill never keeps the level without the unlock it earned.
+  void saveClear(int32_t CategoryID);
+  // Opens every locked category whose chain predecessor is cleared up to its last level
+  // (pLastLevelOf: a category number's last LevelNo, 0 when unknown) and saves the opened
+  // locks in one flush; repairs a store torn between a level and its unlock. The categories
+  // it opened.
+  std::vector<Enum::EnumCategory> openLocksEarned(
+      const std::function<int32_t(int32_t CategoryID)>& pLastLevelOf);
+
   // Every category open, Australia cleared to level 8 and Europe to level 7.
   bool checkIsAllClear() const;
+
+ protected:
+  // Progress only rises, whichever copy of the game saves last: the higher level, and a
+  // lock that either side opened stays open. A stored value that does not decode on this
+  // device is kept until the player earns more than the first-start default.
+  engine::PreferencesStore::MergeRule mergeRule() const override;
 
  private:
   int32_t* levelField(int32_t pCategoryID);

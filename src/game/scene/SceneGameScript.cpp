@@ -72,6 +72,7 @@ void selectFirstPuzzleWhenNoneChosen(Data::SingletonData& pData) {
   pData.checkInitialAllPreference(false);
   pData.loadAllPreference();
   UUtility::USqliteCopyUtil::installWhenMissingOrEmpty(kDatabaseName);
+  pData.openEarnedLocks();
   auto category = Sqlite::dbPuzzle::SqliteCreateUtil::getInstance_TblCategoryDAL().get_by_EngName(
       kFallbackCategory);
   if (!category) return;

@@ -69,6 +69,7 @@ void SceneMenuScript::awake() {
   mSingletonData->loadAllPreference();
 
   USqliteCopyUtil::installWhenMissingOrEmpty(dbName());
+  mSingletonData->openEarnedLocks();
   if (mPanelToastScript) {
     if (!USqliteCopyUtil::IsDB_Exists(dbName()))
       mPanelToastScript->toastLong(kDbNotExist);

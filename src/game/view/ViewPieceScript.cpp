@@ -8,6 +8,7 @@
 #include "engine/world/World.h"
 #include "game/data/SceneParameter.h"
 #include "game/data/SingletonData.h"
+#include "game/pref/UnlockChain.h"
 #include "game/scene/SceneGameScript.h"
 #include "toolkit/log/ULog.h"
 #include "toolkit/panel/PanelToastQueueScript.h"
@@ -143,11 +144,9 @@ void ViewPieceScript::releaseHere() {
                                 : 0;
     const auto current =
         selection.P_TblPuzzleCol ? selection.P_TblPuzzleCol->getCurrent() : nullptr;
-    if (current) {
-      mSingletonData->PPreferencesUser->setMaxLevelNo(categoryID, current->LevelNo);
-      mSingletonData->PPreferencesUser->saveCXMaxLevelNoByCategoryID(categoryID);
-    }
+    if (current) mSingletonData->PPreferencesUser->setMaxLevelNo(categoryID, current->LevelNo);
     const std::optional<std::string> message = checkUnlockNextContinent();
+    if (current) mSingletonData->PPreferencesUser->saveClear(categoryID);
     if (message) {
       if (toasts) toasts->toastLong(*message);
       if (mSingletonData->PPreferencesUser->checkIsAllClear() && toasts)
@@ -159,18 +158,7 @@ void ViewPieceScript::releaseHere() {
 }
 
 std::optional<EnumCategory> ViewPieceScript::getUnlockedByClearing(EnumCategory pCategory) {
-  switch (pCategory) {
-    case EnumCategory::Africa:
-      return EnumCategory::Asia;
-    case EnumCategory::America:
-      return EnumCategory::Australia;
-    case EnumCategory::Asia:
-      return EnumCategory::Europe;
-    case EnumCategory::Cute:
-      return EnumCategory::America;
-    default:
-      return std::nullopt;
-  }
+  return Pref::unlockedByClearing(pCategory);
 }
 
 std::optional<std::string> ViewPieceScript::getClearMessage(EnumCategory pCategory) {
@@ -190,10 +178,7 @@ std::optional<std::string> ViewPieceScript::checkUnlockNextContinent() {
   const EnumCategory category = selection.PEnumCategory_Selected;
   if (const std::optional<EnumCategory> next = getUnlockedByClearing(category)) {
     Pref::PreferencesUser& progress = *mSingletonData->PPreferencesUser;
-    if (progress.getCategoryIsLock(*next)) {
-      progress.setCategoryIsLock(*next, false);
-      progress.saveIsCXLock(*next);
-    }
+    progress.setCategoryIsLock(*next, false);
   }
   return getClearMessage(category);
 }

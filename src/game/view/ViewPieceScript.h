@@ -67,7 +67,7 @@ class ViewPieceScript : public engine::Behaviour {
   void dropAt(AlignPos pAt);
 
   // The unlock table's message for the puzzle just cleared, or none; unlocks the next
-  // category of the chain and saves it when it was locked.
+  // category of the chain (saved with the level by PreferencesUser::saveClear).
   std::optional<std::string> checkUnlockNextContinent();
 
   // The unlock chains: the category that clearing pCategory's last level opens (Africa to

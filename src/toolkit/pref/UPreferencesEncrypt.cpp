@@ -19,6 +19,15 @@ std::string UPreferencesEncrypt::getPasswordKey(const std::string& pKey) {
   return device + "_" + pKey;
 }
 
+std::optional<std::string> UPreferencesEncrypt::unscramble(
+    const std::string& pKey, const engine::PreferencesStore::Value& pStored) {
+  const auto* stored = std::get_if<std::string>(&pStored);
+  if (stored == nullptr || stored->empty()) return std::nullopt;
+  std::optional<std::string> plain = CBase64Util::decodeFromBase64WS(getPasswordKey(pKey), *stored);
+  if (!plain || plain->empty()) return std::nullopt;
+  return plain;
+}
+
 void UPreferencesEncrypt::subSetValue(const std::string& pKey, const CValue& pValue) {
   const std::string raw = CConvert::toString(pValue);
   const std::optional<std::string> scrambled =

@@ -4,7 +4,10 @@
 // so as defaults) on another. The stored form is fixed: saved progress depends on it.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/store/PreferencesStore.h"
 
 #include "toolkit/pref/UPreferencesSuper.h"
 
@@ -15,6 +18,10 @@ class UPreferencesEncrypt : public UPreferencesSuper {
   // The scrambling key of a storage key: device identifier + "_" + pKey, made anew on every
   // call and never stored.
   static std::string getPasswordKey(const std::string& pKey);
+  // The plain text of a value stored under pKey on this device; none when it is not a text
+  // or does not decode (written under another device identifier, or garbled).
+  static std::optional<std::string> unscramble(const std::string& pKey,
+                                               const engine::PreferencesStore::Value& pStored);
 
  protected:
   // The value's text form (decimal digits for numbers), scrambled, stored as text.

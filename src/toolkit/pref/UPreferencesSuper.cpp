@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <typeinfo>
+#include <vector>
 
 #include "library/convert/CConvert.h"
 #include "library/record/CRecord.h"
@@ -69,21 +70,35 @@ void UPreferencesSuper::saveToPreferences() {
   if (!record) return;
   for (const CFieldInfo& field : record.type()->fields()) subSetPreferencesByType(field);
   if (engine::PreferencesStore* store = UPrefsUtil::store()) store->flush();
+  for (const CFieldInfo& field : record.type()->fields()) loadStoredField(record, field);
 }
 
 void UPreferencesSuper::saveOneFieldToPreferences(std::string_view pFieldName) {
+  saveFieldsToPreferences({pFieldName});
+}
+
+void UPreferencesSuper::saveFieldsToPreferences(
+    const std::vector<std::string_view>& pFieldNames) {
   const CRecordObject record = self();
   if (!record) return;
-  const CFieldInfo* field = record.type()->findField(pFieldName);
-  if (field == nullptr) return;
-  subSetPreferencesByType(*field);
+  std::vector<const CFieldInfo*> fields;
+  for (std::string_view name : pFieldNames) {
+    if (const CFieldInfo* field = record.type()->findField(name)) fields.push_back(field);
+  }
+  if (fields.empty()) return;
+  for (const CFieldInfo* field : fields) subSetPreferencesByType(*field);
   if (engine::PreferencesStore* store = UPrefsUtil::store()) store->flush();
+  for (const CFieldInfo* field : fields) loadStoredField(record, *field);
 }
 
 void UPreferencesSuper::subSetPreferencesByType(const CFieldInfo& pFieldInfo) {
   const CRecordObject record = self();
   if (!record) return;
   const std::string key = record.type()->fullName() + "." + pFieldInfo.name();
+  if (engine::PreferencesStore::MergeRule rule = mergeRule()) {
+    if (engine::PreferencesStore* store = UPrefsUtil::store())
+      store->setMergeRule(record.type()->fullName() + ".", std::move(rule));
+  }
   const CValue value = pFieldInfo.read(record.get());
   const CFieldKind kind = pFieldInfo.kind();
   if (isIntegerPath(kind)) {
@@ -102,15 +117,25 @@ void UPreferencesSuper::subSetPreferencesByType(const CFieldInfo& pFieldInfo) {
   }
 }
 
+void UPreferencesSuper::deleteFromPreferences() {
+  const CRecordObject record = self();
+  engine::PreferencesStore* store = UPrefsUtil::store();
+  if (!record || store == nullptr) return;
+  for (const CFieldInfo& field : record.type()->fields())
+    store->deleteKey(record.type()->fullName() + "." + field.name());
+  store->flush();
+}
+
 void UPreferencesSuper::loadFromPreferences() {
   const CRecordObject record = self();
   if (!record) return;
+  for (const CFieldInfo& field : record.type()->fields()) loadStoredField(record, field);
+}
+
+void UPreferencesSuper::loadStoredField(const CRecordObject& pSelf, const CFieldInfo& pFieldInfo) {
   engine::PreferencesStore* store = UPrefsUtil::store();
-  if (store == nullptr) return;
-  for (const CFieldInfo& field : record.type()->fields()) {
-    if (!store->hasKey(record.type()->fullName() + "." + field.name())) continue;
-    loadField(record, field);
-  }
+  if (store != nullptr && store->hasKey(pSelf.type()->fullName() + "." + pFieldInfo.name()))
+    loadField(pSelf, pFieldInfo);
 }
 
 void UPreferencesSuper::loadField(const CRecordObject& pSelf, const CFieldInfo& pFieldInfo) {

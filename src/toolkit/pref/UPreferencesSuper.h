@@ -4,9 +4,11 @@
 // so UPreferencesEncrypt can keep every value as scrambled text with the same loops.
 #pragma once
 
+#include <vector>
 #include <string>
 #include <string_view>
 
+#include "engine/store/PreferencesStore.h"
 #include "library/record/CFieldInfo.h"
 #include "library/record/CRecordObject.h"
 #include "library/value/CValue.h"
@@ -23,11 +25,17 @@ class UPreferencesSuper {
   // Each record sets its defaults and saves.
   virtual void setDefaultValueAndSave() = 0;
 
-  // Writes every field in table order, then flushes once.
+  // Writes every field in table order, then flushes once. Every save reads back the fields it
+  // wrote, so a record with a merge rule holds what the store merged.
   void saveToPreferences();
   // Writes the first field named exactly pFieldName and flushes; nothing at all for a name
   // the record does not declare.
   void saveOneFieldToPreferences(std::string_view pFieldName);
+  // Writes the fields named in pFieldNames (names the record does not declare are skipped)
+  // and flushes once: they reach the disk together or not at all.
+  void saveFieldsToPreferences(const std::vector<std::string_view>& pFieldNames);
+  // Deletes every field's key from the store and flushes (the fields keep their values).
+  void deleteFromPreferences();
   // Reads every field whose key is in the store; the others keep their values.
   void loadFromPreferences();
 
@@ -36,6 +44,9 @@ class UPreferencesSuper {
   std::string getStorageKey(std::string_view pFieldName) const;
 
  protected:
+  // How a save merges this record's stored values with those another copy of the game wrote
+  // meanwhile; none (the default) lets the last save win.
+  virtual engine::PreferencesStore::MergeRule mergeRule() const { return {}; }
   // Writes one field (without flushing) by its declared type; an unsupported type logs
   // "[Error] subSetPreferencesByType... UnDefine Type:" + the type's name.
   virtual void subSetPreferencesByType(const CUtility::CFieldInfo& pFieldInfo);
@@ -55,6 +66,9 @@ class UPreferencesSuper {
   // This record seen through its run-time type's table; empty (with an error) without one.
   CUtility::CRecordObject self() const;
   void loadField(const CUtility::CRecordObject& pSelf, const CUtility::CFieldInfo& pFieldInfo);
+  // loadField when the store holds the field's key; nothing otherwise.
+  void loadStoredField(const CUtility::CRecordObject& pSelf,
+                       const CUtility::CFieldInfo& pFieldInfo);
 };
 
 }  // namespace Assets::Scripts::UUtility

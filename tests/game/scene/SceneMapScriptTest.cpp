@@ -73,8 +73,7 @@ TEST(SceneMap, ALockedStartingCategoryIsRefusedWithAnEmptyToast) {
   GameWorld game;
   game.load("SceneMenu");
   Pref::PreferencesUser& user = *Data::SingletonData::getInstance().PPreferencesUser;
-  user.setCategoryIsLock(EnumCategory::Cute, true);
-  user.saveIsCXLock(EnumCategory::Cute);
+  user.setCategoryIsLock(EnumCategory::Cute, true);  // play never locks it again: not saved
   game.tap("/Canvas/ButtonPlay");
   game.tap("/Canvas/Button (0)");
   EXPECT_TRUE(game.onScene(SceneMapScript::kObjectName));
