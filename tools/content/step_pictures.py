@@ -78,14 +78,17 @@ def animal_svg(source, sprite, x, y, w, h, uid="a"):
     return defs, body
 
 
-def picture_svg(ctx, category, name, source, scene, sprite):
+def picture_svg(ctx, category, name, source, scene, sprite, level, mode):
+    """The puzzle picture of level (from 1) with grid code mode: the animal on a background
+    whose variation follows the level and whose props fill every piece of the grid."""
     w, h = size(ctx, sprite)
     x, y, sw, sh = _placement(scene, w, h)
     seed = f"{category}/{name}"
+    grid = (mode // 10, mode % 10)
     if scene in ("sea", "fresh"):
-        defs, body = scenery.water(seed, fresh=scene == "fresh")
+        defs, body = scenery.water(seed, scene == "fresh", level - 1, grid)
     else:
-        defs, body = scenery.land(category, seed)
+        defs, body = scenery.land(category, seed, level - 1, grid)
         if scene == "land":
             body += (f'<ellipse cx="{scenery.W / 2}" cy="{y + sh - 4:.1f}" rx="{sw * 0.42:.1f}" ry="18" '
                      'fill="#000000" opacity="0.16"/>')
@@ -130,10 +133,11 @@ def run(ctx):
     layout = {}
     with tempfile.TemporaryDirectory() as tmp:
         for _, cat, _ in C.CATEGORIES:
-            for name, source, scene, _ in C.ANIMALS[cat]:
+            animals = C.ANIMALS[cat]
+            for level, ((name, source, scene, _), mode) in enumerate(zip(animals, C.modes(len(animals))), 1):
                 sprite = _sprite(ctx, source, tmp)
                 png = os.path.join(tmp, "picture.png")
-                K.render(picture_svg(ctx, cat, name, source, scene, sprite), png)
+                K.render(picture_svg(ctx, cat, name, source, scene, sprite, level, mode), png)
                 picture = ctx.asset("gfx", cat, C.stem(name) + ".jpg")
                 jpeg(ctx, png, picture, JPEG_QUALITY)
                 make_thumb(ctx, picture, ctx.asset("gfx", cat, C.stem(name) + "_s.jpg"))
