@@ -115,6 +115,7 @@ void SceneMapDetailScript::createAndShowThumb() {
     if (auto* view = thumb->getComponent<ViewThumbScript>()) {
       view->P_TblPuzzleData = record;
       view->setIsShowLockImage(record->LevelNo > maxLevel + 1);
+      view->setIsShowClearedBadge(record->LevelNo <= maxLevel);
     }
     thumb->transform().setLocalScale({1.0f, 1.0f, 1.0f});
   }

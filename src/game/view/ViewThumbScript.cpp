@@ -1,4 +1,4 @@
-// The thumbnail's template, its lock picture and its press.
+// The thumbnail's template, its lock picture, its cleared badge and its press.
 #include "game/view/ViewThumbScript.h"
 
 #include "engine/resources/Resources.h"
@@ -23,10 +23,14 @@ constexpr float kThumbWidth = 96.0f;
 constexpr float kThumbHeight = 128.0f;
 constexpr float kLockWidth = 72.0f;
 constexpr float kLockHeight = 84.0f;
+constexpr float kBadgeSize = 44.0f;
+constexpr float kBadgeOverhang = 8.0f;  // the badge sits a little over the corner
 
+engine::ui::Image* childImage(const engine::GameObject& pThumb, const char* pName) {
+  return UUtility::UGetChildUtil::getChildComponent<engine::ui::Image>(&pThumb, pName);
+}
 engine::ui::Image* lockImage(const engine::GameObject& pThumb) {
-  return UUtility::UGetChildUtil::getChildComponent<engine::ui::Image>(
-      &pThumb, ViewThumbScript::kImageLockName);
+  return childImage(pThumb, ViewThumbScript::kImageLockName);
 }
 
 }  // namespace
@@ -43,6 +47,14 @@ void ViewThumbScript::registerTemplate(engine::World& pWorld) {
     lock.transform().setSize({kLockWidth, kLockHeight});
     lock.addComponent<engine::ui::Image>(world.resources().loadSprite("gfx/ui/Lock"))
         .setRaycastTarget(false);
+    engine::GameObject& badge = world.createObject(kImageBadgeName, &root);
+    badge.transform().setSize({kBadgeSize, kBadgeSize});
+    badge.transform().setLocalPosition({kThumbWidth / 2 - kBadgeSize / 2 + kBadgeOverhang,
+                                        kThumbHeight / 2 - kBadgeSize / 2 + kBadgeOverhang, 0.0f});
+    auto& tick = badge.addComponent<engine::ui::Image>(
+        world.resources().loadSprite("gfx/ui/BadgeCleared"));
+    tick.setRaycastTarget(false);
+    tick.setEnabled(false);
   });
 }
 
@@ -58,6 +70,16 @@ void ViewThumbScript::setIsShowLockImage(bool pIsShow) {
 bool ViewThumbScript::getIsShowLockImage() const {
   const engine::ui::Image* lock = lockImage(gameObject());
   return lock && lock->enabled();
+}
+
+void ViewThumbScript::setIsShowClearedBadge(bool pIsShow) {
+  if (engine::ui::Image* badge = childImage(gameObject(), kImageBadgeName))
+    badge->setEnabled(pIsShow);
+}
+
+bool ViewThumbScript::getIsShowClearedBadge() const {
+  const engine::ui::Image* badge = childImage(gameObject(), kImageBadgeName);
+  return badge && badge->enabled();
 }
 
 void ViewThumbScript::onPointerDown_ImageThumb(engine::PointerEventData& pBaseEventData) {

@@ -73,6 +73,7 @@ TEST(SceneMapDetail, NothingClearedOpensLevelOneUnderTheMarkerInLevelOrder) {
   for (std::size_t i = 0; i < views.size(); ++i) {
     EXPECT_EQ(views[i]->P_TblPuzzleData->EngName, names[i]);
     EXPECT_EQ(views[i]->getIsShowLockImage(), i > 0) << names[i];
+    EXPECT_FALSE(views[i]->getIsShowClearedBadge()) << names[i];
     const auto& record = *views[i]->P_TblPuzzleData;
     const engine::Vec3 want =
         SceneMapDetailScript::thumbPosition(record.ThumbPx, record.ThumbPy, 96.0f, 128.0f);
@@ -91,8 +92,23 @@ TEST(SceneMapDetail, EverythingClearedOpensAllAndHidesTheMarker) {
   enterDetail(game, EnumCategory::Africa, 3);
   const auto views = thumbs(game);
   ASSERT_EQ(views.size(), 3u);
-  for (const ViewThumbScript* view : views) EXPECT_FALSE(view->getIsShowLockImage());
+  for (const ViewThumbScript* view : views) {
+    EXPECT_FALSE(view->getIsShowLockImage());
+    EXPECT_TRUE(view->getIsShowClearedBadge());
+  }
   EXPECT_FALSE(game.object("/Canvas/ViewNewest")->getComponent<ViewNewestScript>()->isShown());
+}
+
+TEST(SceneMapDetail, OnlyClearedLevelsWearTheBadge) {
+  GameWorld game(Catalogue::Fixture);
+  enterDetail(game, EnumCategory::Africa, 1);
+  const auto views = thumbs(game);
+  ASSERT_EQ(views.size(), 3u);
+  const bool badge[] = {true, false, false}, lock[] = {false, false, true};
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    EXPECT_EQ(views[i]->getIsShowClearedBadge(), badge[i]) << i;
+    EXPECT_EQ(views[i]->getIsShowLockImage(), lock[i]) << i;
+  }
 }
 
 TEST(SceneMapDetail, PicturesComeFromTheFolderWithJpgTakenOutAndMayBeMissing) {
