@@ -7,6 +7,7 @@
 
 #include "game/scene/SceneLayout.h"
 #include "game/scene/SceneMapScript.h"
+#include "game/view/ViewLockedPlaceScript.h"
 #include "toolkit/panel/UPanelTemplates.h"
 
 namespace Assets::Scripts::AView {
@@ -19,6 +20,11 @@ using Layout::placed;
 constexpr float kSpotSize = 80.0f;
 constexpr float kLockWidth = 60.0f;
 constexpr float kLockHeight = 70.0f;
+// The medal of a finished place, over the upper right of its spot; the ring that points to
+// the place to finish first, a little larger than the spot.
+constexpr float kBadgeWidth = 48.0f;
+constexpr float kBadgeHeight = 53.0f;
+constexpr float kGlowSize = 128.0f;
 constexpr int kCaptionFontSize = 18;
 // Wide enough for the longest name on one line in every language ("オーストラリア").
 constexpr float kCaptionWidth = 160.0f;
@@ -79,6 +85,15 @@ void buildSceneMap(engine::World& pWorld) {
         .addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/Lock"))
         .setRaycastTarget(false);
   }
+  for (int i = 0; i < 6; ++i) {
+    auto& medal =
+        placed(canvas, SceneMapScript::kButtons[i].mBadgeImageName, kSpots[i].mX + 6.0f,
+               kSpots[i].mY - kSpotSize / 2 - 6.0f, kBadgeWidth, kBadgeHeight)
+            .addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/BadgeFinished"));
+    medal.setRaycastTarget(false);
+    medal.setEnabled(false);
+  }
+  ViewLockedPlaceScript::build(canvas, kGlowSize);
   Layout::pictureButton(canvas, "ButtonReturn", "ButtonBack", 12.0f, 12.0f, 80.0f, 80.0f,
                         controller, &SceneMapScript::onClick_ButtonReturn);
   pWorld.instantiate(UUtility::UPanelTemplates::kPanelToast, &canvas);

@@ -1,6 +1,7 @@
-// The continent map: the locks of a first start, the refusal naming what to finish first,
-// the way into an open category, a lock picture gone once its category is open, and a
-// category that a damaged progress marks as locked.
+// The continent map: the locks of a first start, the refusal naming what to finish first
+// (with the padlock shaking and the place to finish first pulsing), the way into an open
+// category, a lock picture gone once its category is open, the medal of a finished place,
+// and a category that a damaged progress marks as locked.
 #include "game/scene/SceneMapScript.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "game/data/SceneParameter.h"
 #include "game/data/SingletonData.h"
 #include "game/support/GameWorld.h"
+#include "game/view/ViewLockedPlaceScript.h"
 
 namespace Assets::Scripts::AView {
 namespace {
@@ -42,6 +44,48 @@ TEST(SceneMap, FirstStartLocksFourAndRefusesEachWithItsHint) {
     EXPECT_TRUE(game.onScene(SceneMapScript::kObjectName));
     EXPECT_EQ(game.toastText(), hints[i - 2]);
   }
+}
+
+TEST(SceneMap, ALockedPlaceShakesItsPadlockAndPulsesThePlaceToFinishFirst) {
+  GameWorld game;
+  toMap(game);
+  const std::string ring = "/Canvas/" + std::string(ViewLockedPlaceScript::kObjectName);
+  auto* glow = game.object(ring)->getComponent<engine::ui::Image>();
+  EXPECT_FALSE(glow->enabled());
+  // Asia waits for Africa; Australia for America, itself still locked.
+  for (const auto& [locked, finishFirst] : {std::pair{3, 1}, std::pair{4, 2}}) {
+    SCOPED_TRACE(locked);
+    game.tap("/Canvas/Button (" + std::to_string(locked) + ")");
+    EXPECT_EQ(game.toastText(), SceneMapScript::kButtons[locked].mLockHint) << "the toast stays";
+    EXPECT_TRUE(glow->enabled());
+    const auto at = engine::designCentre(game.world(), ring);
+    const auto place =
+        engine::designCentre(game.world(), "/Canvas/Button (" + std::to_string(finishFirst) + ")");
+    ASSERT_TRUE(at && place);
+    EXPECT_NEAR(at->first, place->first, 0.5f);
+    EXPECT_NEAR(at->second, place->second, 0.5f);
+    engine::GameObject* padlock = game.object("/Canvas/Image (" + std::to_string(locked) + ")");
+    EXPECT_NE(padlock->transform().localRotation(), 0.0f) << "shaking";
+    game.wait(ViewLockedPlaceScript::kPulseSeconds);
+    EXPECT_FALSE(glow->enabled());
+    EXPECT_EQ(padlock->transform().localRotation(), 0.0f);
+  }
+}
+
+TEST(SceneMap, APlaceWithEveryLevelClearedWearsAMedal) {
+  GameWorld game(game_test::Catalogue::Fixture);
+  game.load("SceneMenu");
+  Data::SingletonData::getInstance().PPreferencesUser->setMaxLevelNo(
+      static_cast<int32_t>(EnumCategory::Africa), 3);  // the fixture's last Africa level
+  Data::SingletonData::getInstance().PPreferencesUser->setMaxLevelNo(
+      static_cast<int32_t>(EnumCategory::Cute), 2);  // one short
+  game.tap("/Canvas/ButtonPlay");
+  const auto medal = [&game](int pIndex) {
+    return game.object("/Canvas/ImageFinished (" + std::to_string(pIndex) + ")")
+        ->getComponent<engine::ui::Image>()
+        ->enabled();
+  };
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(medal(i), i == 1) << i;
 }
 
 TEST(SceneMap, OpenCategoriesLeadToTheirDetail) {
