@@ -80,6 +80,12 @@ def _hand(x, y):
             f'stroke-width="4" stroke-linejoin="round" transform="translate(0 6)"/></g>')
 
 
+# Where the how-to's cards start and how far below a card's top its number sits; the scene's
+# captions go under the numbers (SceneHowToBuilder keeps the same figures).
+HOW_TO_TOPS = (24, 275, 526)
+HOW_TO_NUMBER_DY = 100
+
+
 def how_to(ctx, tmp):
     uri = _jpeg_uri(os.path.join(ctx.assets, "gfx", "Africa", "Elephant.jpg"))
     defs = K.linear_gradient("paper", "#FFF8E7", "#FFE9C4") + STICKER
@@ -88,14 +94,17 @@ def how_to(ctx, tmp):
     for _ in range(40):
         body += (f'<circle cx="{rng.uniform(0, W):.1f}" cy="{rng.uniform(0, H):.1f}" r="{rng.uniform(4, 10):.1f}" '
                  f'fill="{rng.choice(["#FFD6A0", "#CDEBFF", "#D8F5C8", "#FFD0E4"])}"/>')
-    scale = 0.36
+    # Three cards that fit the screen with room to spare; the numbers sit beside the middle of
+    # their card, clear of the return button in the top left corner.
+    scale = 0.33
     gw, gh = 480 * scale, 640 * scale
     shuffled = [0, 1, 2, 3, 7, 5, 6, 4, 8]
     x = (W - gw) / 2 + 30
-    for i, (top, order, extra) in enumerate([(30, shuffled, "drag"), (292, list(range(9)), "swap"), (554, list(range(9)), "done")]):
+    for i, (top, order, extra) in enumerate([(HOW_TO_TOPS[0], shuffled, "drag"), (HOW_TO_TOPS[1], list(range(9)), "swap"),
+                                             (HOW_TO_TOPS[2], list(range(9)), "done")]):
         body += f'<rect x="{x - 14:.1f}" y="{top - 10}" width="{gw + 28:.1f}" height="{gh + 20:.1f}" rx="16" fill="#FFFFFF" filter="url(#sticker)"/>'
         body += _grid(uri, x, top, scale, order, highlight=(4, 7) if extra != "done" else ())
-        body += _badge(56, top + 40, i + 1)
+        body += _badge(56, top + HOW_TO_NUMBER_DY, i + 1)
         cx1, cy1 = x + 1.5 * 160 * scale, top + 1.5 * 640 / 3 * scale
         cy2 = top + 2.5 * 640 / 3 * scale
         if extra == "drag":
@@ -107,7 +116,7 @@ def how_to(ctx, tmp):
             body += _arc_arrow(x + gw + 8, cy1, cy2, 1, "#2EB7E8", ends=(True, True))
         else:
             for sx, sy, r in [(x - 30, top + 20, 22), (x + gw + 30, top + 40, 26), (x + gw + 24, top + gh - 20, 18),
-                              (x - 24, top + gh - 40, 20), (56, top + 130, 16)]:
+                              (x - 24, top + gh - 40, 20), (56, top + gh + 4, 16)]:
                 body += _star(sx, sy, r)
     png = os.path.join(tmp, "howto.png")
     K.render(K.svg_document(W, H, body, defs), png)

@@ -1,5 +1,6 @@
 // The how-to's tree: the picture "ImageHowTo" (drag a piece onto another, the two swap, the
-// picture is whole) takes the pointer; lifting the finger returns to the menu.
+// picture is whole) takes the pointer; lifting the finger returns to the menu, and so does
+// the return button in the top left corner, as on every other screen.
 #include "game/scene/SceneHowToBuilder.h"
 
 #include <string>
@@ -12,7 +13,13 @@ namespace Assets::Scripts::AView {
 
 namespace {
 constexpr int kCaptionFontSize = 20;
-}
+// The picture's cards start at these heights, each with its number 100 px below the card's
+// top (tools/content/step_scenes.py draws them); a caption goes under each number.
+constexpr float kCardTop[] = {24.0f, 275.0f, 526.0f};
+constexpr float kCaptionBelowCardTop = 132.0f;
+constexpr float kReturnSize = 80.0f;
+constexpr float kReturnMargin = 12.0f;
+}  // namespace
 
 void buildSceneHowTo(engine::World& pWorld) {
   engine::GameObject& canvas = Layout::rootCanvas(pWorld);
@@ -27,14 +34,16 @@ void buildSceneHowTo(engine::World& pWorld) {
   // One short line under each step's number, left of its card.
   constexpr const char* kSteps[] = {"Drag a piece onto another.", "The two pieces swap.",
                                     "All done!"};
-  constexpr float kStepTop[] = {104.0f, 366.0f, 628.0f};
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& caption = Layout::placed(canvas, "TextStep (" + std::to_string(i) + ")",
-                                                 4.0f, kStepTop[i], 140.0f, 120.0f);
+                                                 4.0f, kCardTop[i] + kCaptionBelowCardTop, 140.0f,
+                                                 100.0f);
     caption.setTag("Language");
     Layout::label(caption, kSteps[i], kCaptionFontSize)
         .setAlignment(engine::TextAlign::UpperCenter);
   }
+  Layout::pictureButton(canvas, "ButtonReturn", "ButtonBack", kReturnMargin, kReturnMargin,
+                        kReturnSize, kReturnSize, controller, &SceneHowToScript::onClick_ButtonReturn);
 }
 
 }  // namespace Assets::Scripts::AView

@@ -5,8 +5,8 @@
 
 namespace Assets::Scripts::AView {
 
-void SceneHowToScript::OnPointerUpDelegate(engine::PointerEventData&) {
-  UUtility::USceneUtil::loadScene("SceneMenu");
-}
+void SceneHowToScript::OnPointerUpDelegate(engine::PointerEventData&) { onClick_ButtonReturn(); }
+
+void SceneHowToScript::onClick_ButtonReturn() { UUtility::USceneUtil::loadScene("SceneMenu"); }
 
 }  // namespace Assets::Scripts::AView

@@ -1,4 +1,5 @@
-// The how-to scene's controller: lifting the finger on the instructions returns to the menu.
+// The how-to scene's controller: lifting the finger on the instructions returns to the menu,
+// as does its return button.
 #pragma once
 
 #include "engine/input/PointerEventData.h"
@@ -12,6 +13,7 @@ class SceneHowToScript : public engine::Behaviour {
   static constexpr const char* kObjectName = "SceneHowToObject";
 
   void OnPointerUpDelegate(engine::PointerEventData& pBaseEventData);
+  void onClick_ButtonReturn();
 };
 
 }  // namespace Assets::Scripts::AView

@@ -101,5 +101,17 @@ TEST(SceneHowTo, LiftingTheFingerOnTheStepsReturnsToTheMenu) {
   EXPECT_TRUE(game.onScene("SceneMenuObject"));
 }
 
+TEST(SceneHowTo, ItsReturnButtonIsOnScreenAndReturnsToTheMenu) {
+  GameWorld game;
+  game.load("SceneMenu");
+  game.tap("/Canvas/ButtonHowTo");
+  const auto centre = engine::designCentre(game.world(), "/Canvas/ButtonReturn");
+  ASSERT_TRUE(centre);
+  EXPECT_LT(centre->first, 100.0f);
+  EXPECT_LT(centre->second, 100.0f);
+  game.tap("/Canvas/ButtonReturn");
+  EXPECT_TRUE(game.onScene("SceneMenuObject"));
+}
+
 }  // namespace
 }  // namespace Assets::Scripts::AView
