@@ -61,7 +61,8 @@ std::optional<CBytes> CZipUtil::uncompress(std::span<const std::uint8_t> pZipped
     if (pError) *pError = std::move(pWhy);
     return std::nullopt;
   };
-  if (pZippedBytes.empty()) return fail("no gzip data");
+  // Zero bytes hold no gzip member, so they decompress to zero bytes.
+  if (pZippedBytes.empty()) return CBytes{};
   z_stream z{};
   if (inflateInit2(&z, kGzipWindowBits) != Z_OK) return fail("zlib could not start");
   // The trailer's size field (the last member's size mod 2^32) sizes the buffer, within

@@ -1,6 +1,6 @@
 // gzip (RFC 1952, zlib at its default level) of bytes and texts, and the same wrapped in
 // web-safe base64. Corrupt or truncated input gives no bytes (the reason in pError and one
-// warning line), never a read out of bounds.
+// warning line), never a read out of bounds; empty input gives empty output.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,8 @@ class CZipUtil {
   using Text = std::optional<std::string_view>;
 
   static CBytes compress(std::span<const std::uint8_t> pRawData);
-  // The bytes of every gzip member in the input, in order; nullopt for input that is not
-  // gzip, is corrupt or stops early.
+  // The bytes of every gzip member in the input, in order (none for empty input); nullopt
+  // for input that is not gzip, is corrupt or stops early.
   static std::optional<CBytes> uncompress(std::span<const std::uint8_t> pZippedBytes,
                                           std::string* pError = nullptr);
 

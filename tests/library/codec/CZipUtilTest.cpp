@@ -10,6 +10,7 @@
 #include "library/log/CLog.h"
 
 using namespace Assets::Scripts::CUtility;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -57,6 +58,13 @@ TEST(CZipUtil, ReadsWhatZlibsGzipWriterWritesIncludingSeveralMembers) {
   EXPECT_EQ(CZipUtil::uncompress(file), bytesOf("first member second member"));
 }
 
+TEST(CZipUtil, ZeroBytesDecompressToZeroBytesSilently) {
+  CLogCapture capture;
+  EXPECT_EQ(CZipUtil::uncompress({}), CBytes{});
+  EXPECT_EQ(CZipUtil::decodeBase64WS_AndUncompressToBytes(""), CBytes{});
+  EXPECT_THAT(capture.out(), IsEmpty());
+}
+
 TEST(CZipUtil, DamagedInputGivesNothingWithOneWarning) {
   const CBytes good = CZipUtil::compress(sampleText(5000));
   CBytes flipped = good;
@@ -66,7 +74,6 @@ TEST(CZipUtil, DamagedInputGivesNothingWithOneWarning) {
   CBytes hugeSize = good;  // a forged length in the trailer
   hugeSize[good.size() - 1] = 0xff;
   const CBytes cases[] = {
-      {},
       bytesOf("not gzip at all"),
       CBytes(good.begin(), good.begin() + 10),
       CBytes(good.begin(), good.end() - 1),
@@ -126,7 +133,7 @@ TEST(CZipUtil, RandomDamageNeverReadsOutOfBounds) {
     if (!bad.empty() && rng() % 2) bad[rng() % bad.size()] = static_cast<std::uint8_t>(rng());
     const auto out = CZipUtil::uncompress(bad);
     if (out) {
-      EXPECT_EQ(*out, raw);
+      EXPECT_EQ(*out, bad.empty() ? CBytes{} : raw);
     }
   }
 }
