@@ -254,6 +254,15 @@ std::string CNumberText::formatDouble(double pValue, const CCulture& pCulture) {
   return formatFloating(pValue, 15, pCulture);
 }
 
+std::string CNumberText::formatFixed(double pValue, int pDecimals) {
+  const double scale = std::pow(10.0, pDecimals);
+  const double rounded = std::round(pValue * scale) / scale;
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed,
+                               pDecimals);
+  return r.ec == std::errc() ? std::string(buffer, r.ptr) : std::to_string(rounded);
+}
+
 std::string CNumberText::formatFloat(float pValue, const CCulture& pCulture) {
   return formatFloating(pValue, 7, pCulture);
 }

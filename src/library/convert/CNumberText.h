@@ -29,6 +29,9 @@ class CNumberText {
   // and "1E-05" for small magnitudes; "NaN", "Infinity", "-Infinity".
   static std::string formatDouble(double pValue, const CCulture& pCulture);
   static std::string formatFloat(float pValue, const CCulture& pCulture);
+  // Exactly pDecimals digits after a "." (the number patterns "0.0", "0.00"), halves
+  // rounded away from zero: formatFixed(1.25, 1) is "1.3".
+  static std::string formatFixed(double pValue, int pDecimals);
 
   // The white space numbers and booleans may carry around them: tab, LF, VT, FF, CR, blank.
   static bool isSpace(char pC) { return pC == ' ' || (pC >= '\t' && pC <= '\r'); }

@@ -2,12 +2,9 @@
 // the same as everywhere else.
 #include "toolkit/log/ULog.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
 #include "engine/log/Log.h"
 #include "library/convert/CConvert.h"
+#include "library/convert/CNumberText.h"
 #include "library/log/CLog.h"
 #include "library/log/CMethodUtil.h"
 #include "library/record/CRecordType.h"
@@ -22,15 +19,9 @@ void ULog::d(const engine::Vec2& pVector2) {
   engine::Log::info("x:" + CConvert::toString(pVector2.x) + " y:" + CConvert::toString(pVector2.y));
 }
 
-namespace {
-
-// One decimal, halves rounded away from zero (1.25 gives "1.3"), as the "0.0" pattern does.
-double oneDecimal(float pValue) { return std::round(static_cast<double>(pValue) * 10.0) / 10.0; }
-
-}  // namespace
-
 std::string ULog::formatFloatXY(float pX, float pY) {
-  return fmt::format("X:{:.1f} Y:{:.1f}", oneDecimal(pX), oneDecimal(pY));
+  return "X:" + CUtility::CNumberText::formatFixed(pX, 1) +
+         " Y:" + CUtility::CNumberText::formatFixed(pY, 1);
 }
 
 void ULog::logFloatXY(float pX, float pY) { engine::Log::info(formatFloatXY(pX, pY)); }
