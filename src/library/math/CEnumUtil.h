@@ -21,6 +21,8 @@ class CEnumUtil {
     const auto v = asEnumNames(T{}).valueOf(pEnumValueString);
     return v ? static_cast<T>(*v) : T{};
   }
+  // The number of member names of T.
+  static int getEnumCount() { return static_cast<int>(asEnumNames(T{}).count()); }
 };
 
 }  // namespace Assets::Scripts::CUtility

@@ -29,6 +29,8 @@ class CEnumNames {
   }
 
   const std::string& typeName() const { return mTypeName; }
+  // How many member names the enumeration declares.
+  std::size_t count() const { return mMembers.size(); }
   // The first member's name with this value, none for a value no member has.
   std::optional<std::string_view> nameOf(int64_t pValue) const;
   // The value of the member named exactly pName (case-sensitive), none for an unknown name.

@@ -68,3 +68,13 @@ TEST(CEnumUtil, LooksMembersUpByValueAndExactName) {
   EXPECT_EQ(U::toEnum("down"), CEnumDirection::None);
   EXPECT_EQ(U::toEnum(""), CEnumDirection::None);
 }
+
+namespace {
+enum class Sparse { Zero = 0, Ten = 10, Eleven = 11 };
+AS_ENUM_NAMES(Sparse, Zero, Ten, Eleven);
+}  // namespace
+
+TEST(CEnumUtil, CountsMemberNamesNotTheLargestValue) {
+  EXPECT_EQ(CEnumUtil<CEnumDirection>::getEnumCount(), 5);
+  EXPECT_EQ(CEnumUtil<Sparse>::getEnumCount(), 3);
+}
