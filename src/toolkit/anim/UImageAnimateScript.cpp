@@ -8,10 +8,11 @@ void UImageAnimateScript::start() {
   mSpriteCount = static_cast<std::int32_t>(Sprites.size());
 }
 
-void UImageAnimateScript::play(bool pIsForward, std::int32_t pFirstIndex) {
+void UImageAnimateScript::play(bool pIsForward) {
+  if (!mImage) mImage = getComponent<engine::ui::Image>();
   mSpriteCount = static_cast<std::int32_t>(Sprites.size());
   mIsForward = pIsForward;
-  mCurrentSpriteIndex = pFirstIndex;
+  mCurrentSpriteIndex = pIsForward ? 0 : mSpriteCount - 1;
   mAccSeconds = 0.0f;
   mIsPlaying = true;
   show();

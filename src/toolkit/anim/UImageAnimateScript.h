@@ -16,8 +16,9 @@ class UImageAnimateScript : public engine::Behaviour {
   float FrameDuration = 0.5f;
   USpriteList Sprites;
 
-  void playForward() { play(true, 0); }
-  void playBackward() { play(false, mSpriteCount - 1); }
+  // Either may be called before the behaviour's first frame.
+  void playForward() { play(true); }
+  void playBackward() { play(false); }
   bool isPlaying() const { return mIsPlaying; }
   std::int32_t currentSpriteIndex() const { return mCurrentSpriteIndex; }
 
@@ -26,7 +27,7 @@ class UImageAnimateScript : public engine::Behaviour {
   void update(float dt) override;
 
  private:
-  void play(bool pIsForward, std::int32_t pFirstIndex);
+  void play(bool pIsForward);
   void show();
 
   engine::Handle<engine::ui::Image> mImage;

@@ -56,6 +56,29 @@ TEST(FlipBook, ImageFlipBookPlaysForwardThenBackwardAndStops) {
   EXPECT_FALSE(book.isPlaying());
 }
 
+TEST(FlipBook, ImageFlipBookPlaysWhenStartedBeforeItsFirstFrame) {
+  const struct {
+    bool forward;
+    std::vector<std::string> seen;
+  } cases[] = {{true, {"F0", "F1", "F2"}}, {false, {"F2", "F1", "F0"}}};
+  for (const auto& c : cases) {
+    toolkit::test::UiWorld ui;
+    engine::GameObject& object = ui.add("Image", &ui.canvas());
+    auto& image = object.addComponent<engine::ui::Image>();
+    auto& book = object.addComponent<UImageAnimateScript>();
+    book.Sprites = sprites(3);
+    book.FrameDuration = 0.25f;
+    c.forward ? book.playForward() : book.playBackward();
+    std::vector<std::string> seen{nameOf(image.sprite())};
+    for (int i = 0; i < 8; ++i) {
+      ui.frames(1, kStep);
+      if (seen.back() != nameOf(image.sprite())) seen.push_back(nameOf(image.sprite()));
+    }
+    EXPECT_EQ(seen, c.seen) << c.forward;
+    EXPECT_FALSE(book.isPlaying());
+  }
+}
+
 TEST(FlipBook, SpriteFlipBookRunsItsEndActionOnceWhileTheRendererIsOn) {
   toolkit::test::UiWorld ui;
   engine::GameObject& object = ui.add("Sprite", nullptr);
