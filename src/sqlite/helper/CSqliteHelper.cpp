@@ -378,21 +378,23 @@ int64_t CSqliteHelper::getTotalCount(const std::string& pTableName, const std::s
   return CConvert::toLong(executeScalar(sql, pErrorInfo));
 }
 
-void CSqliteHelper::execBatchSql(const std::vector<std::string>& pListSql) {
-  ErrorInfo transactionError;
-  if (executeNonQuery("BEGIN", nullptr, transactionError) < 0) {
-    return;  // reported; without a transaction the statements would commit one by one
+bool CSqliteHelper::execBatchSql(const std::vector<std::string>& pListSql,
+                                 ErrorInfo& pErrorInfo) {
+  if (executeNonQuery("BEGIN", nullptr, pErrorInfo) < 0) {
+    return false;  // without a transaction the statements would commit one by one
   }
   for (const std::string& sql : pListSql) {
     ErrorInfo swallowed;
     run(sql, nullptr, swallowed, false);
   }
-  if (executeNonQuery("COMMIT", nullptr, transactionError) < 0) {
+  if (executeNonQuery("COMMIT", nullptr, pErrorInfo) < 0) {
     // A commit that failed (a locked file) leaves the transaction open; end it, so the
     // connection is usable again and nothing half-done stays pending.
     ErrorInfo rollbackError;
     executeNonQuery("ROLLBACK", nullptr, rollbackError);
+    return false;
   }
+  return true;
 }
 
 void CSqliteHelper::checkDB(ErrorInfo& pErrorInfo) {

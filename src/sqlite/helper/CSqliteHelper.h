@@ -86,7 +86,9 @@ class CSqliteHelper {
   int64_t getTotalCount(const std::string& pTableName, const std::string& pWhereClause,
                         ErrorInfo& pErrorInfo);
   // Runs the statements in one transaction; a failing statement is skipped, the rest commit.
-  void execBatchSql(const std::vector<std::string>& pListSql);
+  // False, with the error in pErrorInfo (reported like any other), when the transaction
+  // could not begin or commit ("database is locked"): then none of the statements took effect.
+  bool execBatchSql(const std::vector<std::string>& pListSql, ErrorInfo& pErrorInfo);
   // Health check of the connection string's path and of the database behind it.
   void checkDB(ErrorInfo& pErrorInfo);
   void close();

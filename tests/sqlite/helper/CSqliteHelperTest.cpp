@@ -150,8 +150,12 @@ TEST_F(CSqliteHelperTest, QueryReadsRowsInOrder) {
 
 TEST_F(CSqliteHelperTest, BatchSkipsTheFailingStatementAndCommitsTheOthers) {
   CLogCapture log;
-  mHelper->execBatchSql({"INSERT INTO T (EngName) VALUES ('One')", "INSERT INTO Nope VALUES (1)",
-                         "INSERT INTO T (EngName) VALUES ('Three')"});
+  ErrorInfo error = std::string("left from before");
+  EXPECT_TRUE(mHelper->execBatchSql({"INSERT INTO T (EngName) VALUES ('One')",
+                                     "INSERT INTO Nope VALUES (1)",
+                                     "INSERT INTO T (EngName) VALUES ('Three')"},
+                                    error));
+  EXPECT_FALSE(error);
   EXPECT_TRUE(log.err().empty());
   EXPECT_EQ(count(), 5);
   EXPECT_EQ(count("EngName IN ('One', 'Three')"), 2);
@@ -257,13 +261,40 @@ TEST_F(CSqliteHelperTest, LockedDatabaseRefusesReadsAndWrites) {
   EXPECT_EQ(error, "SELECT * FROM T\r\ndatabase is locked");
   EXPECT_EQ(mHelper->delete_("T", "", {}, error), -1);
   EXPECT_EQ(error, "DELETE FROM T \r\ndatabase is locked");
-  mHelper->execBatchSql({"DELETE FROM T"});  // the failing statement is skipped silently
+  EXPECT_TRUE(mHelper->execBatchSql({"DELETE FROM T"}, error))
+      << "the failing statement is skipped silently; the empty transaction commits";
   EXPECT_EQ(log.err(), (std::vector<std::string>{"SELECT * FROM T\r\ndatabase is locked",
                                                  "DELETE FROM T \r\ndatabase is locked"}));
 
   ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
   EXPECT_EQ(count(), 3);  // nothing was deleted, and the helper works again
+}
+
+TEST_F(CSqliteHelperTest, BatchTellsItsCallerWhenTheTransactionFails) {
+  // A reader of another connection holds its shared lock until it ends its transaction:
+  // the batch's statements run, but its commit cannot take the file.
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(mPath.c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM T", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  CLogCapture log;
+  ErrorInfo error;
+  EXPECT_FALSE(mHelper->execBatchSql({"DELETE FROM T"}, error));
+  EXPECT_EQ(error, "COMMIT\r\ndatabase is locked");
+  EXPECT_EQ(log.err(), std::vector<std::string>{"COMMIT\r\ndatabase is locked"});
+  ASSERT_EQ(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(reader);
+  EXPECT_EQ(count(), 3) << "rolled back: nothing half-done stays pending";
+
+  // A transaction already open on the helper's own connection: the batch cannot begin.
+  ASSERT_EQ(mHelper->executeNonQuery("BEGIN", error), 0);
+  EXPECT_FALSE(mHelper->execBatchSql({"DELETE FROM T"}, error));
+  EXPECT_EQ(error, "BEGIN\r\ncannot start a transaction within a transaction");
+  ASSERT_EQ(mHelper->executeNonQuery("ROLLBACK", error), 0);
+  EXPECT_EQ(count(), 3) << "no statement ran";
+  EXPECT_TRUE(mHelper->execBatchSql({"DELETE FROM T"}, error)) << "usable again";
+  EXPECT_EQ(count(), 0);
 }
 
 TEST(CSqliteHelperFileTest, MissingFileIsReportedAndNotCreated) {
