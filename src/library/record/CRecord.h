@@ -178,6 +178,11 @@ const CRecordType* typeOf(const P& pObject, void*& pAddress) {
 }
 
 template <class T>
+[[noreturn]] void throwPointer(void* pObject) {
+  throw static_cast<T*>(pObject);
+}
+
+template <class T>
 std::shared_ptr<void> factory() {
   if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
     return nullptr;
@@ -212,6 +217,19 @@ template <class T>
 std::shared_ptr<T> CRecordObject::as() const {
   if (mType == nullptr || mType->typeIndex() != std::type_index(typeid(T))) return nullptr;
   return std::static_pointer_cast<T>(mObject);
+}
+
+template <class T>
+std::shared_ptr<T> CRecordObject::asBase() const {
+  if (!*this) return nullptr;
+  if (mType->typeIndex() == std::type_index(typeid(T))) return std::static_pointer_cast<T>(mObject);
+  try {
+    mType->throwPointer(mObject.get());
+  } catch (T* pBase) {
+    return std::shared_ptr<T>(mObject, pBase);
+  } catch (...) {
+  }
+  return nullptr;
 }
 
 template <class T>
@@ -293,7 +311,8 @@ const CRecordType& CRecordBuilder<T>::type() {
     CRecordBuilder builder;
     asDescribeRecord(builder);
     auto* type = new CRecordType(std::string(recordFullName<T>()), std::type_index(typeid(T)),
-                                 &record_detail::factory<T>, std::move(builder.mFields), nullptr);
+                                 &record_detail::factory<T>, &record_detail::throwPointer<T>,
+                                 std::move(builder.mFields), nullptr);
     checkRecordTable(*type);
     CRecordRegistry::add(*type);
     CRecordListBuilder<CRecordList<T>>::type();
@@ -318,7 +337,7 @@ const CRecordType& CRecordListBuilder<L>::type() {
       .append = [](void* pList, const CRecordObject& pElement) -> bool {
         std::shared_ptr<E> element;
         if (pElement) {
-          element = pElement.as<E>();
+          element = pElement.asBase<E>();
           if (element == nullptr) return false;
         }
         L& list = *static_cast<L*>(pList);
@@ -334,7 +353,8 @@ const CRecordType& CRecordListBuilder<L>::type() {
     const std::string_view qualified = CTypeName::qualified<L>();
     auto* type = new CRecordType(
         record_detail::listTypeName(qualified.substr(0, qualified.find('<')), recordFullName<E>()),
-        std::type_index(typeid(L)), &record_detail::factory<L>, {}, &sAccess);
+        std::type_index(typeid(L)), &record_detail::factory<L>, &record_detail::throwPointer<L>,
+        {}, &sAccess);
     CRecordRegistry::add(*type);
     return type;
   }();

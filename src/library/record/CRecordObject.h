@@ -40,6 +40,9 @@ class CRecordObject {
   // The object as a T when its run-time type is exactly T, else none.
   template <class T>
   std::shared_ptr<T> as() const;
+  // The object as a T when its run-time type is T or derives from T, else none.
+  template <class T>
+  std::shared_ptr<T> asBase() const;
 
  private:
   const CRecordType* mType = nullptr;

@@ -4,11 +4,12 @@
 namespace Assets::Scripts::CUtility {
 
 CRecordType::CRecordType(std::string pFullName, std::type_index pTypeIndex,
-                         std::shared_ptr<void> (*pFactory)(), std::vector<CFieldInfo> pFields,
-                         const ListAccess* pListAccess)
+                         std::shared_ptr<void> (*pFactory)(), void (*pThrowPointer)(void*),
+                         std::vector<CFieldInfo> pFields, const ListAccess* pListAccess)
     : mFullName(std::move(pFullName)),
       mTypeIndex(pTypeIndex),
       mFactory(pFactory),
+      mThrowPointer(pThrowPointer),
       mFields(std::move(pFields)),
       mListAccess(pListAccess) {}
 

@@ -22,13 +22,14 @@ class CRecordType {
     size_t (*size)(const void* pList) = nullptr;
     CRecordObject (*at)(const void* pList, size_t pIndex) = nullptr;
     // Appends the element (an empty handle appends an empty element); false when the
-    // element's run-time type is not exactly the list's element type.
+    // element's run-time type is neither the list's element type nor derived from it.
     bool (*append)(void* pList, const CRecordObject& pElement) = nullptr;
   };
 
+  // pThrowPointer throws its argument as a pointer to the type's own class.
   CRecordType(std::string pFullName, std::type_index pTypeIndex,
-              std::shared_ptr<void> (*pFactory)(), std::vector<CFieldInfo> pFields,
-              const ListAccess* pListAccess);
+              std::shared_ptr<void> (*pFactory)(), void (*pThrowPointer)(void*),
+              std::vector<CFieldInfo> pFields, const ListAccess* pListAccess);
 
   // The dotted full name ("Assets.Scripts.AView.Pref.PreferencesUser").
   const std::string& fullName() const { return mFullName; }
@@ -40,6 +41,11 @@ class CRecordType {
   const CFieldInfo* findField(std::string_view pName) const;
   // A new instance made by the type's argument-free constructor.
   CRecordObject create() const;
+
+  // Throws pObject, an instance of this type, as a pointer to this type's class: a catch
+  // for a pointer to one of its public bases receives it converted, which is how a record
+  // seen only through its own type reaches a base-class field or list.
+  void throwPointer(void* pObject) const { mThrowPointer(pObject); }
 
   bool isList() const { return mListAccess != nullptr; }
   // For a list type: its element type and element access. Not to be called on records.
@@ -56,6 +62,7 @@ class CRecordType {
   std::string mFullName;
   std::type_index mTypeIndex;
   std::shared_ptr<void> (*mFactory)();
+  void (*mThrowPointer)(void*);
   std::vector<CFieldInfo> mFields;
   const ListAccess* mListAccess;
 };

@@ -1,5 +1,5 @@
-// Mml3 lists: the text of a list, reading it back in order, empty lists and elements, and
-// headers or elements that do not make a list.
+// Mml3 lists: the text of a list, reading it back in order (derived elements included),
+// empty lists and elements, and headers or elements that do not make a list.
 #include "library/mml/CMml3Util.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,26 @@ TEST(CMml3UtilTest, ListsReadBackInOrder) {
   ASSERT_NE(back, nullptr);
   ASSERT_EQ(back->size(), 3u);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(*(*back)[i], *list[i]);
+}
+
+TEST(CMml3UtilTest, ListOfABaseReadsBackItsDerivedElements) {
+  CRecordList<Pet> pets;
+  pets.add(std::make_shared<Pet>());
+  auto cat = std::make_shared<Cat>();
+  cat->mName = "Tom";
+  cat->mPurrs = false;
+  pets.add(cat);
+  const std::string text = *CMml3Util::toMml3(pets, false);
+  ASSERT_NE(text.find("_!Class<:>mmltest.Cat<;>"), std::string::npos) << text;
+
+  auto back = CMml3Util::getColFromMml3As<CRecordList<Pet>>(text);
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->size(), 2u);
+  EXPECT_EQ(typeid(*(*back)[0]), typeid(Pet));
+  const auto* backCat = dynamic_cast<const Cat*>((*back)[1].get());
+  ASSERT_NE(backCat, nullptr) << "the element keeps its own type";
+  EXPECT_EQ(backCat->mName, "Tom");
+  EXPECT_FALSE(backCat->mPurrs);
 }
 
 TEST(CMml3UtilTest, EmptyListsAndElements) {

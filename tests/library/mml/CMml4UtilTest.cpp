@@ -1,5 +1,6 @@
-// Mml4 record trees: a root with a record child and a list child read back, children that
-// are missing, of a derived type or behind an interface, and texts without a proper root.
+// Mml4 record trees: a root with a record child and a list child read back (derived list
+// elements included), children that are missing, of a derived type or behind an interface,
+// and texts without a proper root.
 #include "library/mml/CMml4Util.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,22 @@ TEST(CMml4UtilTest, DerivedChildInABaseFieldIsWrittenButNotRestored) {
   std::shared_ptr<Home> back = CMml4Util::getObjectFromMml4As<Home>(text);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->mFavourite, nullptr);  // keeps its constructed value
+}
+
+TEST(CMml4UtilTest, ChildListOfABaseReadsBackItsDerivedElements) {
+  std::shared_ptr<Home> home = makeHome();
+  auto cat = std::make_shared<Cat>();
+  cat->mName = "Kit";
+  home->mPets->add(cat);
+  CLogCapture capture;
+  std::shared_ptr<Home> back = CMml4Util::getObjectFromMml4As<Home>(*CMml4Util::toMml4(*home, false));
+  ASSERT_NE(back, nullptr) << "the whole read must not fail";
+  EXPECT_EQ(back->mOwner, "Ann");
+  ASSERT_NE(back->mPets, nullptr);
+  ASSERT_EQ(back->mPets->size(), 3u);
+  const auto* backCat = dynamic_cast<const Cat*>((*back->mPets)[2].get());
+  ASSERT_NE(backCat, nullptr);
+  EXPECT_EQ(backCat->mName, "Kit");
 }
 
 TEST(CMml4UtilTest, MissingChildBlocksLeaveTheFieldEmpty) {

@@ -278,8 +278,8 @@ TEST(CRecordTest, TableChecksReportMisorderedAndRepeatedFields) {
 TEST(CRecordTest, RegistryRefusesASecondTypeUnderATakenName) {
   CLogCapture capture;
   const CRecordType& every = CRecordBuilder<Every>::type();
-  const CRecordType impostor("recordtest.Every", std::type_index(typeid(int)), nullptr, {},
-                             nullptr);
+  const CRecordType impostor("recordtest.Every", std::type_index(typeid(int)), nullptr, nullptr,
+                             {}, nullptr);
   EXPECT_FALSE(CRecordRegistry::add(impostor));
   EXPECT_EQ(CRecordRegistry::find("recordtest.Every"), &every);
   EXPECT_EQ(capture.err().size(), 1u);
