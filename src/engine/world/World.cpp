@@ -209,12 +209,16 @@ GameObject* World::instantiate(std::string_view templatePath, GameObject* parent
     return nullptr;
   }
   const std::size_t slash = templatePath.rfind('/');
-  const std::string name(slash == std::string_view::npos ? templatePath
-                                                         : templatePath.substr(slash + 1));
+  std::string name(slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1));
+  return instantiate(*builder, std::move(name), parent);
+}
+
+GameObject* World::instantiate(const Resources::TemplateBuilder& builder, std::string name,
+                               GameObject* parent) {
   GameObject* made = nullptr;
   build([&] {
-    made = &createObject(name, parent);
-    (*builder)(*made);
+    made = &createObject(std::move(name), parent);
+    builder(*made);
   });
   return made;
 }

@@ -83,6 +83,9 @@ class World {
   // A copy of the template registered at `path`, under `parent` (null: top level), at
   // local position (0, 0, 0); null with a logged error when there is no such template.
   GameObject* instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+  // A copy of a template held by the caller, its root named `name`.
+  GameObject* instantiate(const Resources::TemplateBuilder& builder, std::string name,
+                          GameObject* parent = nullptr);
   // Runs `build` with awake/onEnable held back until it returns (so that fields set by the
   // builder are in place when the behaviours wake).
   void build(const std::function<void()>& build);

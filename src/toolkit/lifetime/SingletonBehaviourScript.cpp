@@ -2,6 +2,7 @@
 #include "toolkit/lifetime/SingletonBehaviourScript.h"
 
 #include "engine/world/World.h"
+#include "toolkit/lifetime/UTemplateCopy.h"
 #include "toolkit/lookup/UCoroutineUtil.h"
 
 namespace Assets::Scripts::UUtility {
@@ -22,12 +23,7 @@ void SingletonBehaviourScript::startCoroutineDelayDestroy(float pDelaySeconds,
 }
 
 engine::GameObject* SingletonBehaviourScript::bornObjectByPrefabPath(std::string_view pPrefabPath) {
-  engine::GameObject* made = world().instantiate(pPrefabPath);
-  if (made) {
-    made->transform().setPosition({0.0f, 0.0f, 0.0f});
-    made->transform().setLocalRotation(0.0f);
-  }
-  return made;
+  return UTemplateCopy::atOrigin(world(), pPrefabPath);
 }
 
 }  // namespace Assets::Scripts::UUtility
