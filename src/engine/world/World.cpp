@@ -258,6 +258,18 @@ void World::applyDestroys() {
                  " rounds; the rest is destroyed at the end of the next frame");
 }
 
+std::vector<std::string> World::loadedScenes() const {
+  if (activeScene_.empty()) return {};
+  return {activeScene_};
+}
+
+bool World::setActiveScene(std::string_view name) {
+  const std::vector<std::string> loaded = loadedScenes();
+  if (std::find(loaded.begin(), loaded.end(), name) == loaded.end()) return false;
+  activeScene_ = name;
+  return true;
+}
+
 void World::applySceneLoad() {
   if (!hasPendingScene_) return;
   hasPendingScene_ = false;

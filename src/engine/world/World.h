@@ -79,6 +79,11 @@ class World {
   // the current frame (or at the start of the next one when called between frames).
   void loadScene(std::string name);
   const std::string& activeSceneName() const { return activeScene_; }
+  // The loaded scenes in load order (the kept objects are in none). loadScene replaces them
+  // all, so this holds at most one: the active scene.
+  std::vector<std::string> loadedScenes() const;
+  // Makes a loaded scene the active one; false, changing nothing, for any other name.
+  bool setActiveScene(std::string_view name);
   const std::string& pendingSceneName() const { return pendingScene_; }
   // A copy of the template registered at `path`, under `parent` (null: top level), at
   // local position (0, 0, 0); null with a logged error when there is no such template.

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "toolkit/lookup/CRectTransformUtil.h"
 #include "toolkit/lookup/UApp.h"
@@ -14,6 +15,7 @@
 #include "toolkit/lookup/UGameObjectUtil.h"
 #include "toolkit/lookup/UPlatformUtil.h"
 #include "toolkit/lookup/UPointConvertUtil.h"
+#include "toolkit/lookup/USceneManagerUtil.h"
 #include "toolkit/lookup/USceneUtil.h"
 #include "toolkit/lookup/UTransfomUtil.h"
 #include "toolkit/support/UiFixture.h"
@@ -57,6 +59,33 @@ TEST(SceneUtil, LoadSceneReplacesTheSceneAtTheEndOfTheFrame) {
   ui.frames(1);
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NoSuchScene"));
   EXPECT_NE(ui.world.find("RootB"), nullptr);
+}
+
+TEST(SceneUtil, SceneManagerKeepsTheLastLoadedSceneActiveAndTakingThePointer) {
+  UiWorld ui;
+  USceneManagerUtil::activeLastScene();
+  EXPECT_EQ(ui.world.activeSceneName(), "") << "no scene loaded yet";
+  GameObject& kept = ui.add("Canvas", nullptr);
+  auto& keptRaycaster = kept.addComponent<engine::ui::GraphicRaycaster>();
+  ui.world.dontDestroyOnLoad(kept);
+  ui.world.scenes().add("SceneA", [](engine::World& w) {
+    w.createObject("Canvas").addComponent<engine::ui::GraphicRaycaster>();
+  });
+  USceneUtil::loadScene("SceneA");
+  ui.frames(1);
+  ASSERT_EQ(ui.world.loadedScenes(), std::vector<std::string>{"SceneA"})
+      << "the kept objects are no loaded scene";
+
+  USceneManagerUtil::raycasterDisableAll_ExceptLastScene();
+  USceneManagerUtil::activeLastScene();
+  auto* sceneRaycaster =
+      USceneUtil::getRootComponentFromScene<engine::ui::GraphicRaycaster>("SceneA", "Canvas");
+  ASSERT_NE(sceneRaycaster, nullptr);
+  EXPECT_TRUE(sceneRaycaster->enabled()) << "the last scene keeps the pointer";
+  EXPECT_TRUE(keptRaycaster.enabled());
+  EXPECT_EQ(ui.world.activeSceneName(), "SceneA");
+  EXPECT_FALSE(ui.world.setActiveScene("SceneB")) << "only a loaded scene can be active";
+  EXPECT_EQ(ui.world.activeSceneName(), "SceneA");
 }
 
 TEST(SceneUtil, DelayedActionRunsOnceAfterGameTimeUnlessItsObjectGoesInactive) {
