@@ -65,27 +65,20 @@ void buildScreen(World& world) {
   });
 }
 
-InputEvent pointer(InputKind kind, float x, float y) {
-  InputEvent e;
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
-  return e;
-}
+InputEvent pointer(PointerPhase phase, float x, float y) { return PointerEvent{phase, x, y}; }
 
 void BM_FrameWithDrag(benchmark::State& state) {
   World world;
   buildScreen(world);
   world.frame(1.0f / 30.0f);
   // The first piece rests at design (60, 656); press it and drag it in a circle.
-  world.pushInput(pointer(InputKind::PointerDown, 60, 656));
+  world.pushInput(pointer(PointerPhase::Down, 60, 656));
   world.frame(1.0f / 30.0f);
   std::size_t items = 0;
   int step = 0;
   for (auto _ : state) {
     const float a = static_cast<float>(step++) * 0.1f;
-    world.pushInput(
-        pointer(InputKind::PointerMove, 240 + 150 * std::cos(a), 400 + 150 * std::sin(a)));
+    world.pushInput(pointer(PointerPhase::Move, 240 + 150 * std::cos(a), 400 + 150 * std::sin(a)));
     items = world.frame(1.0f / 30.0f).items.size();
     benchmark::DoNotOptimize(items);
   }

@@ -24,11 +24,9 @@ void BM_PeakMemoryHeadlessRun(benchmark::State& state) {
     engine::HeadlessBackend& backend = run.backend;
     bench::buildStartupScene(world);
     for (int f = 0; f < 300; ++f) {
-      world.pushInput({f == 0 ? engine::InputKind::PointerDown : engine::InputKind::PointerMove,
-                       40.0f + f % 100,
-                       60.0f + f % 50,
-                       0,
-                       {}});
+      world.pushInput(
+          engine::PointerEvent{f == 0 ? engine::PointerPhase::Down : engine::PointerPhase::Move,
+                               40.0f + f % 100, 60.0f + f % 50});
       backend.render(world.frame(1.0f / 30.0f));
     }
     backend.saveFrame("/dev/null");

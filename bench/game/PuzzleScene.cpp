@@ -107,14 +107,14 @@ void BM_DragFrame(benchmark::State& state) {
   game.world->frame(kFrame);
   engine::SoftwareFrame frame(480, 800, fonts());
   // Press the middle of the board and keep moving in a circle-free zigzag over it.
-  game.world->pushInput({engine::InputKind::PointerDown, 240, 400, 0, {}});
+  game.world->pushInput(engine::PointerEvent{engine::PointerPhase::Down, 240, 400});
   game.world->frame(kFrame);
   int step = 0;
   for (auto _ : state) {
     const float x = 120.0f + static_cast<float>(step % 240);
     const float y = 200.0f + static_cast<float>((step * 7) % 400);
     ++step;
-    game.world->pushInput({engine::InputKind::PointerMove, x, y, 0, {}});
+    game.world->pushInput(engine::PointerEvent{engine::PointerPhase::Move, x, y});
     const engine::DrawList& list = game.world->frame(kFrame);
     if (draw) frame.draw(list);
     benchmark::DoNotOptimize(list);

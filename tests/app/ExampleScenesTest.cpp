@@ -15,8 +15,10 @@ namespace {
 void pressEveryButton(engine::World& world, engine::GameObject& object) {
   if (object.getComponent<engine::ui::Button>() && object.activeInHierarchy()) {
     if (const auto centre = engine::designCentre(world, object.path())) {
-      world.pushInput({engine::InputKind::PointerDown, centre->first, centre->second, 0, {}});
-      world.pushInput({engine::InputKind::PointerUp, centre->first, centre->second, 0, {}});
+      world.pushInput(
+          engine::PointerEvent{engine::PointerPhase::Down, centre->first, centre->second});
+      world.pushInput(
+          engine::PointerEvent{engine::PointerPhase::Up, centre->first, centre->second});
       world.frame(1.0f / 30.0f);
     }
   }

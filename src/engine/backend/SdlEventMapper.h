@@ -1,10 +1,11 @@
 // Turns SDL events into engine input events in design coordinates. Mouse positions arrive
 // already mapped to the letterboxed layout (SDL_RenderSetLogicalSize); a press in the bars
 // outside the layout is dropped, moves and releases there are held at its edge so a drag
-// always ends. Fingers act as pointers with ids from 1; keys go by SDL's key names.
+// always ends. Fingers act as pointers with ids from 1; SDL key codes become engine Keys.
 #pragma once
 
 #include <SDL_events.h>
+#include <SDL_keycode.h>
 
 #include <map>
 #include <optional>
@@ -13,6 +14,9 @@
 
 namespace engine {
 
+// The engine's key for an SDL key code; Key::Unknown for keys the engine does not name.
+Key keyFromSdl(SDL_Keycode code);
+
 class SdlEventMapper {
  public:
   SdlEventMapper(int layoutWidth, int layoutHeight) : width_(layoutWidth), height_(layoutHeight) {}
@@ -20,7 +24,7 @@ class SdlEventMapper {
   std::optional<InputEvent> map(const SDL_Event& event);
 
  private:
-  std::optional<InputEvent> pointer(InputKind kind, float x, float y, int pointerId);
+  std::optional<InputEvent> pointer(PointerPhase phase, float x, float y, int pointerId);
   int fingerId(SDL_FingerID finger, bool release);
 
   int width_;

@@ -54,22 +54,20 @@ void EventSystem::send(GameObject* target, PointerEventType type, PointerEventDa
   }
 }
 
-void EventSystem::handle(const InputEvent& event) {
+void EventSystem::handle(const PointerEvent& event) {
   const Vec2 screen{event.x, static_cast<float>(world_.screen().height()) - event.y};
   PointerState& p = pointers_[event.pointerId];
   p.data.pointerId = event.pointerId;
-  switch (event.kind) {
-    case InputKind::PointerDown:
+  switch (event.phase) {
+    case PointerPhase::Down:
       if (p.down) release(p, screen);  // a lost release: finish the old press first
       press(p, screen);
       break;
-    case InputKind::PointerMove:
+    case PointerPhase::Move:
       move(p, screen);
       break;
-    case InputKind::PointerUp:
+    case PointerPhase::Up:
       if (p.down) release(p, screen);
-      break;
-    default:
       break;
   }
   if (event.pointerId == 0 || pointers_.size() == 1) world_.input().pointer(screen, p.down);

@@ -28,7 +28,7 @@ class EventSystem {
   float dragThreshold() const { return dragThreshold_; }
   void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
-  void handle(const InputEvent& event);
+  void handle(const PointerEvent& event);
   // Ends every press (as on a lost window focus): up and end-drag are still delivered.
   void cancelAll();
 

@@ -1,41 +1,48 @@
-// Polled input state for behaviours: keys held and pressed or released this frame (by
-// name, as SDL names them), and the mouse/first finger position in screen pixels (y up).
+// Polled input state for behaviours: keys held and pressed or released this frame, the text
+// typed this frame, and the mouse/first finger position in screen pixels (y up).
 #pragma once
 
-#include <set>
+#include <bitset>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/input/Key.h"
 
 namespace engine {
 
 class Input {
  public:
-  bool getKey(std::string_view name) const { return held_.count(std::string(name)) > 0; }
-  bool getKeyDown(std::string_view name) const { return down_.count(std::string(name)) > 0; }
-  bool getKeyUp(std::string_view name) const { return up_.count(std::string(name)) > 0; }
+  bool getKey(Key key) const { return held_.test(index(key)); }
+  bool getKeyDown(Key key) const { return down_.test(index(key)); }
+  bool getKeyUp(Key key) const { return up_.test(index(key)); }
+  const std::string& text() const { return text_; }
   bool pointerHeld() const { return pointerHeld_; }
   Vec2 pointerPosition() const { return pointerPosition_; }
 
   void beginFrame() {
-    down_.clear();
-    up_.clear();
+    down_.reset();
+    up_.reset();
+    text_.clear();
   }
-  void keyDown(const std::string& name) {
-    if (held_.insert(name).second) down_.insert(name);
+  void keyDown(Key key) {
+    if (!held_.test(index(key))) down_.set(index(key));
+    held_.set(index(key));
   }
-  void keyUp(const std::string& name) {
-    held_.erase(name);
-    up_.insert(name);
+  void keyUp(Key key) {
+    held_.reset(index(key));
+    up_.set(index(key));
   }
+  void typed(const std::string& utf8) { text_ += utf8; }
   void pointer(Vec2 position, bool held) {
     pointerPosition_ = position;
     pointerHeld_ = held;
   }
 
  private:
-  std::set<std::string, std::less<>> held_, down_, up_;
+  static std::size_t index(Key key) { return static_cast<std::size_t>(key) % kKeyCount; }
+
+  std::bitset<kKeyCount> held_, down_, up_;
+  std::string text_;
   Vec2 pointerPosition_;
   bool pointerHeld_ = false;
 };

@@ -1,19 +1,37 @@
-// What a backend (or a test, or a script) feeds into the engine: pointer, key and quit
-// events, queued and handled at the start of the next frame.
+// What a backend (or a test, or a script) feeds into the engine: pointer, key, text and quit
+// events, queued and handled at the start of the next frame. One std::variant, so that each
+// kind carries only its own fields and a handler that forgets a kind does not compile.
 #pragma once
 
 #include <string>
+#include <variant>
+
+#include "engine/input/Key.h"
 
 namespace engine {
 
-enum class InputKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit };
+enum class PointerPhase { Down, Move, Up };
 
-struct InputEvent {
-  InputKind kind = InputKind::PointerMove;
+struct PointerEvent {
+  PointerPhase phase = PointerPhase::Move;
   float x = 0.0f;  // design pixels from the layout's top-left corner, y down
   float y = 0.0f;
   int pointerId = 0;  // 0 for the mouse; touches get their own ids
-  std::string key;    // key name as SDL names it ("Return", "Left", "Escape", "A", ...)
 };
+
+struct KeyEvent {
+  Key key = Key::Unknown;
+  bool down = true;  // false: released
+};
+
+// Typed text (UTF-8), as the platform composed it from key presses.
+struct TextEvent {
+  std::string utf8;
+};
+
+// The window was closed or the platform asks the program to end.
+struct QuitEvent {};
+
+using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent, QuitEvent>;
 
 }  // namespace engine

@@ -55,7 +55,7 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
     backend_.pollEvents(events);
     bool quit = false;
     for (const InputEvent& e : events) {
-      if (e.kind == InputKind::Quit) {
+      if (std::holds_alternative<QuitEvent>(e)) {
         quit = true;
       } else {
         client_.pushInput(e);

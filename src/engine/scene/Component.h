@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/input/Key.h"
 
 namespace engine {
 
@@ -47,8 +48,9 @@ class Component : public Tracked {
   virtual void onGUI() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
-  virtual void onKeyDown(const std::string& /*key*/) {}
-  virtual void onKeyUp(const std::string& /*key*/) {}
+  // Every active-and-enabled component hears each key press and release, in tree order.
+  virtual void onKeyDown(Key /*key*/) {}
+  virtual void onKeyUp(Key /*key*/) {}
 
  private:
   friend class GameObject;

@@ -219,7 +219,7 @@ void Lifecycle::runGUI() {
   }
 }
 
-void Lifecycle::dispatchKey(const std::string& key, bool down) {
+void Lifecycle::dispatchKey(Key key, bool down) {
   std::vector<Component*> live;
   collectLive(live);
   for (Component* c : live) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/input/Key.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ class Lifecycle {
   void runStarts();
   void runUpdates(float dt);
   void runGUI();
-  void dispatchKey(const std::string& key, bool down);
+  void dispatchKey(Key key, bool down);
 
   // Calls `fn` and logs an exception instead of letting it escape.
   static void guarded(Component& component, const char* hook, const std::function<void()>& fn);

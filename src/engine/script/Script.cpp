@@ -114,9 +114,12 @@ class LineParser {
         step.count = *n;
         return step;
       }
-      case StepKind::Key:
-        step.text = std::string(words[1].text);
+      case StepKind::Key: {
+        const auto key = keyFromName(words[1].text);
+        if (!key) return fail(error, "unknown key '" + std::string(words[1].text) + "'");
+        step.key = *key;
         return step;
+      }
       case StepKind::Quit:
         return step;
       default:

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Key.h"
+
 namespace engine {
 
 enum class StepKind {
@@ -31,7 +33,8 @@ struct ScriptStep {
   double seconds = 0.0;  // wait
   int count = 0;         // frames; drag steps
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  std::string text;  // tap path, key name, screenshot or dump file
+  Key key = Key::Unknown;  // key
+  std::string text;        // tap path, screenshot or dump file
 };
 
 struct ParsedScript {

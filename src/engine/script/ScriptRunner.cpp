@@ -17,12 +17,8 @@ ScriptRunner::Status ScriptRunner::fail(const ScriptStep& step, const std::strin
   return status_;
 }
 
-void ScriptRunner::pointer(ScriptHost& host, InputKind kind, float x, float y) {
-  InputEvent e;
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
-  host.pushInput(e);
+void ScriptRunner::pointer(ScriptHost& host, PointerPhase phase, float x, float y) {
+  host.pushInput(PointerEvent{phase, x, y});
 }
 
 void ScriptRunner::next() {
@@ -54,9 +50,9 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
     case StepKind::Move:
     case StepKind::Release:
       pointer(host,
-              step.kind == StepKind::Press  ? InputKind::PointerDown
-              : step.kind == StepKind::Move ? InputKind::PointerMove
-                                            : InputKind::PointerUp,
+              step.kind == StepKind::Press  ? PointerPhase::Down
+              : step.kind == StepKind::Move ? PointerPhase::Move
+                                            : PointerPhase::Up,
               step.x1, step.y1);
       next();
       return status_;
@@ -71,28 +67,25 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
     case StepKind::Click: {
       const float x = step.kind == StepKind::Tap ? tapX_ : step.x1;
       const float y = step.kind == StepKind::Tap ? tapY_ : step.y1;
-      pointer(host, phase == 0 ? InputKind::PointerDown : InputKind::PointerUp, x, y);
+      pointer(host, phase == 0 ? PointerPhase::Down : PointerPhase::Up, x, y);
       if (phase == 1) next();
       return status_;
     }
     case StepKind::Drag: {
       if (phase == 0) {
-        pointer(host, InputKind::PointerDown, step.x1, step.y1);
+        pointer(host, PointerPhase::Down, step.x1, step.y1);
       } else if (phase <= step.count) {
         const float t = static_cast<float>(phase) / static_cast<float>(step.count);
-        pointer(host, InputKind::PointerMove, step.x1 + (step.x2 - step.x1) * t,
+        pointer(host, PointerPhase::Move, step.x1 + (step.x2 - step.x1) * t,
                 step.y1 + (step.y2 - step.y1) * t);
       } else {
-        pointer(host, InputKind::PointerUp, step.x2, step.y2);
+        pointer(host, PointerPhase::Up, step.x2, step.y2);
         next();
       }
       return status_;
     }
     case StepKind::Key: {
-      InputEvent e;
-      e.kind = phase == 0 ? InputKind::KeyDown : InputKind::KeyUp;
-      e.key = step.text;
-      host.pushInput(e);
+      host.pushInput(KeyEvent{step.key, phase == 0});
       if (phase == 1) next();
       return status_;
     }

@@ -36,7 +36,7 @@ class ScriptRunner {
 
  private:
   Status fail(const ScriptStep& step, const std::string& what);
-  void pointer(ScriptHost& host, InputKind kind, float x, float y);
+  void pointer(ScriptHost& host, PointerPhase phase, float x, float y);
   bool start(ScriptHost& host, const ScriptStep& step);
   void next();
 

@@ -298,23 +298,15 @@ void World::dispatchInput() {
   std::vector<InputEvent> events;
   events.swap(inputQueue_);
   for (const InputEvent& e : events) {
-    switch (e.kind) {
-      case InputKind::PointerDown:
-      case InputKind::PointerMove:
-      case InputKind::PointerUp:
-        eventSystem_.handle(e);
-        break;
-      case InputKind::KeyDown:
-        input_.keyDown(e.key);
-        lifecycle_.dispatchKey(e.key, true);
-        break;
-      case InputKind::KeyUp:
-        input_.keyUp(e.key);
-        lifecycle_.dispatchKey(e.key, false);
-        break;
-      case InputKind::Quit:
-        quitRequested_ = true;
-        break;
+    if (const auto* pointer = std::get_if<PointerEvent>(&e)) {
+      eventSystem_.handle(*pointer);
+    } else if (const auto* key = std::get_if<KeyEvent>(&e)) {
+      key->down ? input_.keyDown(key->key) : input_.keyUp(key->key);
+      lifecycle_.dispatchKey(key->key, key->down);
+    } else if (const auto* text = std::get_if<TextEvent>(&e)) {
+      input_.typed(text->utf8);
+    } else {
+      quitRequested_ = true;
     }
   }
 }

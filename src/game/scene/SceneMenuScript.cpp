@@ -125,8 +125,8 @@ void SceneMenuScript::onClick_ButtonCloseAppAsk() {
                           [] {});
 }
 
-void SceneMenuScript::onKeyDown(const std::string& pKey) {
-  if (pKey == "Escape") onClick_ButtonCloseApp();
+void SceneMenuScript::onKeyDown(engine::Key pKey) {
+  if (pKey == engine::Key::Escape) onClick_ButtonCloseApp();
 }
 
 void SceneMenuScript::onClick_ButtonSound() {

@@ -47,7 +47,7 @@ class SceneMenuScript : public engine::Behaviour {
  protected:
   void awake() override;
   void start() override;
-  void onKeyDown(const std::string& pKey) override;
+  void onKeyDown(engine::Key pKey) override;
 
  private:
   engine::Handle<UUtility::PanelToastScript> mPanelToastScript;

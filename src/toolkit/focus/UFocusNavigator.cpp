@@ -226,13 +226,8 @@ void UFocusNavigator::press() {
     return;
   }
   const engine::Vec2 c = centreOf(*target);
-  engine::InputEvent e;
-  e.x = c.x;
-  e.y = c.y;
-  e.kind = engine::InputKind::PointerDown;
-  world().pushInput(e);
-  e.kind = engine::InputKind::PointerUp;
-  world().pushInput(e);
+  world().pushInput(engine::PointerEvent{engine::PointerPhase::Down, c.x, c.y});
+  world().pushInput(engine::PointerEvent{engine::PointerPhase::Up, c.x, c.y});
 }
 
 void UFocusNavigator::cancelPick() {
@@ -245,55 +240,59 @@ void UFocusNavigator::cancelPick() {
 void UFocusNavigator::dragPickedTo(GameObject& pTarget) {
   GameObject* from = picked();
   const engine::Vec2 a = centreOf(*from), b = centreOf(pTarget);
-  engine::InputEvent e;
-  e.kind = engine::InputKind::PointerDown;
-  e.x = a.x;
-  e.y = a.y;
-  world().pushInput(e);
-  e.kind = engine::InputKind::PointerMove;
+  world().pushInput(engine::PointerEvent{engine::PointerPhase::Down, a.x, a.y});
   for (int i = 1; i <= kDragSteps; ++i) {
     const float t = static_cast<float>(i) / kDragSteps;
-    e.x = a.x + (b.x - a.x) * t;
-    e.y = a.y + (b.y - a.y) * t;
-    world().pushInput(e);
+    world().pushInput(engine::PointerEvent{engine::PointerPhase::Move, a.x + (b.x - a.x) * t,
+                                           a.y + (b.y - a.y) * t});
   }
-  e.kind = engine::InputKind::PointerUp;
-  world().pushInput(e);
+  world().pushInput(engine::PointerEvent{engine::PointerPhase::Up, b.x, b.y});
   cancelPick();
   setFocused(from);
 }
 
-void UFocusNavigator::onKeyDown(const std::string& key) {
-  if (key == "Tab") {
-    const engine::Input& input = world().input();
-    const bool shift = input.getKey("Left Shift") || input.getKey("Right Shift");
-    shift ? previous() : next();
-  } else if (key == "Left") {
-    move(-1, 0);
-  } else if (key == "Right") {
-    move(1, 0);
-  } else if (key == "Up") {
-    move(0, -1);
-  } else if (key == "Down") {
-    move(0, 1);
-  } else if (key == "Return" || key == "Space" || key == "Keypad Enter") {
-    press();
-  } else if (key == "Escape") {
-    if (picked()) return cancelPick();
-    const std::vector<GameObject*> all = focusables();
-    for (GameObject* o : all) {
-      if (o->name() == kBackName) {
-        setFocused(o);
-        press();
-        return;
-      }
+void UFocusNavigator::onKeyDown(engine::Key pKey) {
+  using engine::Key;
+  switch (pKey) {
+    case Key::Tab: {
+      const engine::Input& input = world().input();
+      const bool shift = input.getKey(Key::LeftShift) || input.getKey(Key::RightShift);
+      return shift ? previous() : next();
     }
-    // No return button to reach: a message with one button, or a screen left by a touch
-    // anywhere, is closed by its only control.
-    if (all.size() == 1) {
-      setFocused(all.front());
+    case Key::Left:
+      return move(-1, 0);
+    case Key::Right:
+      return move(1, 0);
+    case Key::Up:
+      return move(0, -1);
+    case Key::Down:
+      return move(0, 1);
+    case Key::Return:
+    case Key::Space:
+    case Key::KeypadEnter:
+      return press();
+    case Key::Escape:
+      return escape();
+    default:
+      return;
+  }
+}
+
+void UFocusNavigator::escape() {
+  if (picked()) return cancelPick();
+  const std::vector<GameObject*> all = focusables();
+  for (GameObject* o : all) {
+    if (o->name() == kBackName) {
+      setFocused(o);
       press();
+      return;
     }
+  }
+  // No return button to reach: a message with one button, or a screen left by a touch
+  // anywhere, is closed by its only control.
+  if (all.size() == 1) {
+    setFocused(all.front());
+    press();
   }
 }
 

@@ -48,11 +48,13 @@ class UFocusNavigator : public engine::Behaviour {
  protected:
   void awake() override;
   void onDestroy() override;
-  void onKeyDown(const std::string& pKey) override;
+  void onKeyDown(engine::Key pKey) override;
   void onGUI() override;
 
  private:
   void dragPickedTo(engine::GameObject& pTarget);
+  // Lets go of a picked object, else presses the screen's return button (or its only control).
+  void escape();
 
   static inline engine::Handle<UFocusNavigator> mInstance;
   engine::Handle<engine::GameObject> mFocused;

@@ -25,8 +25,8 @@ class SceneSandboxTest : public ::testing::Test {
     world->loadScene(kSceneName);
     world->frame(kDt);
   }
-  void pointer(engine::InputKind kind, std::pair<float, float> at) {
-    world->pushInput({kind, at.first, at.second, 0, {}});
+  void pointer(engine::PointerPhase kind, std::pair<float, float> at) {
+    world->pushInput(engine::PointerEvent{kind, at.first, at.second});
     world->frame(kDt);
   }
   void frames(int n) {
@@ -45,8 +45,8 @@ TEST_F(SceneSandboxTest, ButtonPlaysItsSoundAndShowsTheToast) {
   ASSERT_TRUE(button);
   EXPECT_EQ(toastAlpha(), 0.0f);
   for (int i = 0; i < 2; ++i) {
-    pointer(engine::InputKind::PointerDown, *button);
-    pointer(engine::InputKind::PointerUp, *button);
+    pointer(engine::PointerPhase::Down, *button);
+    pointer(engine::PointerPhase::Up, *button);
   }
   ASSERT_EQ(audio.playing().size(), 2u);  // the second click did not cut the first
   EXPECT_NE(audio.playing()[0].find("sound/Click"), std::string::npos);
@@ -62,10 +62,10 @@ TEST_F(SceneSandboxTest, ButtonPlaysItsSoundAndShowsTheToast) {
 
 TEST_F(SceneSandboxTest, PictureFollowsADrag) {
   const auto start = *engine::designCentre(*world, "/Canvas/ImagePicture");
-  pointer(engine::InputKind::PointerDown, start);
+  pointer(engine::PointerPhase::Down, start);
   for (int i = 1; i <= 5; ++i)
-    pointer(engine::InputKind::PointerMove, {start.first - 20.0f * i, start.second + 30.0f * i});
-  pointer(engine::InputKind::PointerUp, {start.first - 100.0f, start.second + 150.0f});
+    pointer(engine::PointerPhase::Move, {start.first - 20.0f * i, start.second + 30.0f * i});
+  pointer(engine::PointerPhase::Up, {start.first - 100.0f, start.second + 150.0f});
   const auto end = *engine::designCentre(*world, "/Canvas/ImagePicture");
   EXPECT_NEAR(end.first, start.first - 100.0f, 1.0f);
   EXPECT_NEAR(end.second, start.second + 150.0f, 1.0f);

@@ -73,9 +73,10 @@ TEST_F(BackendTest, WindowIsTitledAndLetterboxesPointerInput) {
   }
   backend.pollEvents(events);
   ASSERT_EQ(events.size(), 1u);  // the press in the left bar is dropped
-  EXPECT_EQ(events[0].kind, InputKind::PointerDown);
-  EXPECT_EQ(events[0].x, 240.0f);
-  EXPECT_EQ(events[0].y, 400.0f);
+  const auto& press = std::get<PointerEvent>(events[0]);
+  EXPECT_EQ(press.phase, PointerPhase::Down);
+  EXPECT_EQ(press.x, 240.0f);
+  EXPECT_EQ(press.y, 400.0f);
   // a finger at 5/8 of the window's width is at 600 of 960 px: 360 in the layout
   SDL_Event touch{};
   touch.type = SDL_FINGERDOWN;
@@ -87,9 +88,10 @@ TEST_F(BackendTest, WindowIsTitledAndLetterboxesPointerInput) {
   events.clear();
   backend.pollEvents(events);
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_NEAR(events[0].x, 360.0f, 0.5f);
-  EXPECT_NEAR(events[0].y, 200.0f, 0.5f);
-  EXPECT_EQ(events[0].pointerId, 1);
+  const auto& fingerDown = std::get<PointerEvent>(events[0]);
+  EXPECT_NEAR(fingerDown.x, 360.0f, 0.5f);
+  EXPECT_NEAR(fingerDown.y, 200.0f, 0.5f);
+  EXPECT_EQ(fingerDown.pointerId, 1);
 }
 
 TEST_F(BackendTest, F11AndAltEnterToggleTheFullScreenAndStayFromTheGame) {
@@ -116,7 +118,7 @@ TEST_F(BackendTest, F11AndAltEnterToggleTheFullScreenAndStayFromTheGame) {
   EXPECT_FALSE(full());
   const auto plain = press(SDLK_RETURN, KMOD_NONE);  // a plain Return is the game's
   ASSERT_EQ(plain.size(), 1u);
-  EXPECT_EQ(plain[0].key, "Return");
+  EXPECT_EQ(std::get<KeyEvent>(plain[0]).key, Key::Return);
   EXPECT_FALSE(full());
 }
 

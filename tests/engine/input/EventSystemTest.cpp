@@ -17,13 +17,8 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-InputEvent pointer(InputKind kind, float x, float y, int id = 0) {
-  InputEvent e;
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
-  e.pointerId = id;
-  return e;
+InputEvent pointer(PointerPhase phase, float x, float y, int id = 0) {
+  return PointerEvent{phase, x, y, id};
 }
 
 const char* typeName(PointerEventType t) {
@@ -77,9 +72,9 @@ class EventSystemTest : public ::testing::Test {
 // (240, 400) is canvas-local (0, 0).
 TEST_F(EventSystemTest, PressDragReleaseDeliversUpBeforeEndDrag) {
   piece("A", 0, 0);
-  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerMove, 245, 400),
-       pointer(InputKind::PointerMove, 300, 420), pointer(InputKind::PointerMove, 310, 430),
-       pointer(InputKind::PointerUp, 310, 430)});
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Move, 245, 400),
+       pointer(PointerPhase::Move, 300, 420), pointer(PointerPhase::Move, 310, 430),
+       pointer(PointerPhase::Up, 310, 430)});
   EXPECT_EQ(journal, (Journal{"A.down", "A.beginDrag", "A.drag", "A.drag", "A.up", "A.endDrag"}));
   EXPECT_FLOAT_EQ(last.position.x, 310.0f);
   EXPECT_FLOAT_EQ(last.position.y, 800.0f - 430.0f) << "screen positions are y up";
@@ -87,27 +82,27 @@ TEST_F(EventSystemTest, PressDragReleaseDeliversUpBeforeEndDrag) {
 
 TEST_F(EventSystemTest, SmallMovesBelowThresholdAreNoDrag) {
   piece("A", 0, 0);
-  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerMove, 244, 403),
-       pointer(InputKind::PointerUp, 244, 403)});
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Move, 244, 403),
+       pointer(PointerPhase::Up, 244, 403)});
   EXPECT_EQ(journal, (Journal{"A.down", "A.up"}));
 }
 
 TEST_F(EventSystemTest, TopmostTargetWinsAndHiddenOrNonTargetsAreSkipped) {
   piece("Under", 0, 0);
   GameObject& over = piece("Over", 20, 0);  // later child: drawn on top
-  run({pointer(InputKind::PointerDown, 250, 400), pointer(InputKind::PointerUp, 250, 400)});
+  run({pointer(PointerPhase::Down, 250, 400), pointer(PointerPhase::Up, 250, 400)});
   EXPECT_EQ(journal, (Journal{"Over.down", "Over.up"}));
   journal.clear();
   over.getComponent<ui::Image>()->setEnabled(false);  // a switched-off picture takes nothing
-  run({pointer(InputKind::PointerDown, 250, 400), pointer(InputKind::PointerUp, 250, 400)});
+  run({pointer(PointerPhase::Down, 250, 400), pointer(PointerPhase::Up, 250, 400)});
   EXPECT_EQ(journal, (Journal{"Under.down", "Under.up"}));
   journal.clear();
   over.getComponent<ui::Image>()->setEnabled(true);
   over.getComponent<ui::Image>()->setRaycastTarget(false);
-  run({pointer(InputKind::PointerDown, 250, 400), pointer(InputKind::PointerUp, 250, 400)});
+  run({pointer(PointerPhase::Down, 250, 400), pointer(PointerPhase::Up, 250, 400)});
   EXPECT_EQ(journal, (Journal{"Under.down", "Under.up"}));
   journal.clear();
-  run({pointer(InputKind::PointerDown, 10, 10), pointer(InputKind::PointerUp, 10, 10)});
+  run({pointer(PointerPhase::Down, 10, 10), pointer(PointerPhase::Up, 10, 10)});
   EXPECT_TRUE(journal.empty()) << "nothing under the pointer";
 }
 
@@ -123,16 +118,16 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhenReleasedOverItAndBecomesSelected) {
   GameObject& label = test::makeBox(b, "Text", 0, 0, 200, 80);
   label.addComponent<ui::Text>("Go").setRaycastTarget(true);  // hits bubble up to the button
 
-  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 250, 410)});
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Up, 250, 410)});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(selectedAtClick, "Button (3)");
-  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerMove, 20, 20),
-       pointer(InputKind::PointerUp, 20, 20)});
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Move, 20, 20),
+       pointer(PointerPhase::Up, 20, 20)});
   EXPECT_EQ(clicks, 1) << "released elsewhere: no click";
-  run({pointer(InputKind::PointerDown, 20, 20), pointer(InputKind::PointerUp, 20, 20)});
+  run({pointer(PointerPhase::Down, 20, 20), pointer(PointerPhase::Up, 20, 20)});
   EXPECT_EQ(world.eventSystem().selected(), nullptr) << "a press on nothing clears the selection";
   b.getComponent<ui::Button>()->setInteractable(false);
-  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 240, 400)});
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Up, 240, 400)});
   EXPECT_EQ(clicks, 1);
 }
 
@@ -145,12 +140,12 @@ TEST_F(EventSystemTest, GroupAlphaCanBlockRaycastsOrInteraction) {
   bool coverClicked = false;
   cover.addComponent<ui::Button>().onClick().add([&] { coverClicked = true; });
   g.setBlocksRaycasts(false);
-  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 240, 400)});
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Up, 240, 400)});
   EXPECT_EQ(journal, (Journal{"Under.down", "Under.up"}));
   journal.clear();
   g.setBlocksRaycasts(true);
   g.setInteractable(false);
-  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 240, 400)});
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Up, 240, 400)});
   EXPECT_TRUE(journal.empty()) << "the cover still catches the pointer";
   EXPECT_FALSE(coverClicked);
 }
@@ -158,42 +153,47 @@ TEST_F(EventSystemTest, GroupAlphaCanBlockRaycastsOrInteraction) {
 TEST_F(EventSystemTest, CanvasWithoutRaycasterGetsNoEvents) {
   piece("A", 0, 0);
   canvas.getComponent<ui::GraphicRaycaster>()->setEnabled(false);
-  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerUp, 240, 400)});
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Up, 240, 400)});
   EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(EventSystemTest, HandlerDestroyedMidDragStopsGettingEvents) {
   GameObject& a = piece("A", 0, 0);
-  run({pointer(InputKind::PointerDown, 240, 400), pointer(InputKind::PointerMove, 280, 400)});
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Move, 280, 400)});
   a.destroy();
   world.frame(test::kFrame);
-  run({pointer(InputKind::PointerMove, 300, 400), pointer(InputKind::PointerUp, 300, 400)});
+  run({pointer(PointerPhase::Move, 300, 400), pointer(PointerPhase::Up, 300, 400)});
   EXPECT_EQ(journal, (Journal{"A.down", "A.beginDrag", "A.drag"}));
 }
 
 TEST_F(EventSystemTest, TwoFingersDragTwoPiecesIndependently) {
   piece("Left", -120, 0);
   piece("Right", 120, 0);
-  run({pointer(InputKind::PointerDown, 120, 400, 1), pointer(InputKind::PointerDown, 360, 400, 2),
-       pointer(InputKind::PointerMove, 120, 300, 1), pointer(InputKind::PointerUp, 360, 400, 2),
-       pointer(InputKind::PointerUp, 120, 300, 1)});
+  run({pointer(PointerPhase::Down, 120, 400, 1), pointer(PointerPhase::Down, 360, 400, 2),
+       pointer(PointerPhase::Move, 120, 300, 1), pointer(PointerPhase::Up, 360, 400, 2),
+       pointer(PointerPhase::Up, 120, 300, 1)});
   EXPECT_EQ(journal, (Journal{"Left.down", "Right.down", "Left.beginDrag", "Left.drag", "Right.up",
                               "Left.up", "Left.endDrag"}));
 }
 
 TEST_F(EventSystemTest, KeysReachBehavioursAndThePolledState) {
   world.createObject("K").addComponent<test::Probe>(journal);
-  InputEvent down;
-  down.kind = InputKind::KeyDown;
-  down.key = "Escape";
-  world.pushInput(down);
+  world.pushInput(KeyEvent{Key::Escape, true});
+  world.pushInput(TextEvent{"é"});
   world.frame(test::kFrame);
   EXPECT_NE(std::find(journal.begin(), journal.end(), "K.keyDown Escape"), journal.end());
-  EXPECT_TRUE(world.input().getKeyDown("Escape"));
-  EXPECT_TRUE(world.input().getKey("Escape"));
+  EXPECT_TRUE(world.input().getKeyDown(Key::Escape));
+  EXPECT_TRUE(world.input().getKey(Key::Escape));
+  EXPECT_FALSE(world.input().getKey(Key::Return));
+  EXPECT_EQ(world.input().text(), "é");
   world.frame(test::kFrame);
-  EXPECT_FALSE(world.input().getKeyDown("Escape"));
-  EXPECT_TRUE(world.input().getKey("Escape"));
+  EXPECT_FALSE(world.input().getKeyDown(Key::Escape));
+  EXPECT_TRUE(world.input().getKey(Key::Escape));
+  EXPECT_EQ(world.input().text(), "") << "typed text lasts one frame";
+  world.pushInput(KeyEvent{Key::Escape, false});
+  world.frame(test::kFrame);
+  EXPECT_TRUE(world.input().getKeyUp(Key::Escape));
+  EXPECT_FALSE(world.input().getKey(Key::Escape));
 }
 
 }  // namespace

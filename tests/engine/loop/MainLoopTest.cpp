@@ -73,8 +73,7 @@ TEST(MainLoopTest, StopsOnQuitEventGameRequestAndSignals) {
     FakeBackend backend;
     FakeGame game;
     game.onFrame = [&](int n) {
-      if (n == 2)
-        backend.pending = {{InputKind::PointerDown, 1, 2, 0, {}}, {InputKind::Quit, 0, 0, 0, {}}};
+      if (n == 2) backend.pending = {PointerEvent{PointerPhase::Down, 1, 2}, QuitEvent{}};
     };
     EXPECT_EQ(MainLoop(backend, game, headless(100)).run(nullptr, nullptr).frames, 2u);
     EXPECT_EQ(game.inputs.size(), 1u);  // the events before the quit still reach the game

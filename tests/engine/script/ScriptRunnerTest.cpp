@@ -16,9 +16,15 @@ constexpr double kDt = 1.0 / 30.0;
 class RecordingHost : public ScriptHost {
  public:
   void pushInput(const InputEvent& e) override {
-    static const char* names[] = {"down", "move", "up", "keydown", "keyup", "quit"};
-    std::string s = names[static_cast<int>(e.kind)];
-    s += e.key.empty() ? " " + fmt(e.x) + "," + fmt(e.y) : " " + e.key;
+    static const char* phases[] = {"down", "move", "up"};
+    std::string s;
+    if (const auto* p = std::get_if<PointerEvent>(&e)) {
+      s = std::string(phases[static_cast<int>(p->phase)]) + " " + fmt(p->x) + "," + fmt(p->y);
+    } else if (const auto* k = std::get_if<KeyEvent>(&e)) {
+      s = std::string(k->down ? "keydown " : "keyup ") + std::string(keyName(k->key));
+    } else {
+      s = "other";
+    }
     frames[frame].push_back(s);
   }
   std::optional<std::pair<float, float>> centreOf(const std::string& path) override {

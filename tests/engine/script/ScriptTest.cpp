@@ -46,7 +46,7 @@ TEST(ScriptTest, ParsesEveryStep) {
   EXPECT_EQ(s[7].count, 7);
   EXPECT_EQ(s[8].kind, StepKind::Tap);
   EXPECT_EQ(s[8].text, "/Canvas/Panel Menu/ButtonPlay");
-  EXPECT_EQ(s[9].text, "Return");
+  EXPECT_EQ(s[9].key, Key::Return);
   EXPECT_EQ(s[10].text, "out dir/shot.png");
   EXPECT_EQ(s[11].kind, StepKind::Dump);
   EXPECT_EQ(s[11].text, "");
@@ -75,6 +75,7 @@ TEST(ScriptTest, MalformedLinesNameTheLine) {
       {"tap", "line 1: expected 'tap PATH'"},
       {"screenshot   ", "line 1: expected 'screenshot FILE'"},
       {"key", "line 1: expected 'key NAME'"},
+      {"key Enter", "line 1: unknown key 'Enter'"},
       {"quit now", "line 1: expected 'quit'"},
       {"# fine\n\nframes 1\nPress 1 1", "line 4: unknown step 'Press'"},
       {std::string("frames 1\nwait 1\0", 16), "line 2: holds a NUL byte"},

@@ -38,7 +38,7 @@ class Probe : public Behaviour {
     note("onDestroy");
     if (onDestroyed) onDestroyed(*this);
   }
-  void onKeyDown(const std::string& key) override { note("keyDown " + key); }
+  void onKeyDown(Key key) override { note("keyDown " + std::string(keyName(key))); }
 
  private:
   void note(const std::string& what) { journal_->push_back(gameObject().name() + "." + what); }

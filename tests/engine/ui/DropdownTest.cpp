@@ -12,13 +12,8 @@ namespace engine {
 namespace {
 
 void click(World& world, float x, float y) {
-  for (InputKind k : {InputKind::PointerDown, InputKind::PointerUp}) {
-    InputEvent e;
-    e.kind = k;
-    e.x = x;
-    e.y = y;
-    world.pushInput(e);
-  }
+  for (PointerPhase phase : {PointerPhase::Down, PointerPhase::Up})
+    world.pushInput(PointerEvent{phase, x, y});
   world.frame(test::kFrame);
 }
 

@@ -183,7 +183,7 @@ TEST(SceneMenu, CloseButtonAsksFirstAndEscapeEndsAtOnce) {
 
   GameWorld other;
   other.load("SceneMenu");
-  other.key("Escape");
+  other.key(engine::Key::Escape);
   EXPECT_TRUE(other.world().quitRequested()) << "Escape asks nothing";
 }
 

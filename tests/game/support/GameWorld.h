@@ -103,35 +103,30 @@ class GameWorld {
     click(centre->first, centre->second);
   }
   void click(float pX, float pY) {
-    push(engine::InputKind::PointerDown, pX, pY);
+    push(engine::PointerPhase::Down, pX, pY);
     mWorld->frame(kFrame);
-    push(engine::InputKind::PointerUp, pX, pY);
+    push(engine::PointerPhase::Up, pX, pY);
     frames(2);
   }
   void drag(float pX1, float pY1, float pX2, float pY2, int pSteps = 8) {
-    push(engine::InputKind::PointerDown, pX1, pY1);
+    push(engine::PointerPhase::Down, pX1, pY1);
     mWorld->frame(kFrame);
     for (int i = 1; i <= pSteps; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(pSteps);
-      push(engine::InputKind::PointerMove, pX1 + (pX2 - pX1) * t, pY1 + (pY2 - pY1) * t);
+      push(engine::PointerPhase::Move, pX1 + (pX2 - pX1) * t, pY1 + (pY2 - pY1) * t);
       mWorld->frame(kFrame);
     }
-    push(engine::InputKind::PointerUp, pX2, pY2);
+    push(engine::PointerPhase::Up, pX2, pY2);
     frames(2);
   }
-  void key(const std::string& pName) {
-    for (const engine::InputKind kind : {engine::InputKind::KeyDown, engine::InputKind::KeyUp}) {
-      engine::InputEvent event;
-      event.kind = kind;
-      event.key = pName;
-      mWorld->pushInput(event);
+  void key(engine::Key pKey) {
+    for (const bool down : {true, false}) {
+      mWorld->pushInput(engine::KeyEvent{pKey, down});
       mWorld->frame(kFrame);
     }
   }
   void quit() {
-    engine::InputEvent event;
-    event.kind = engine::InputKind::Quit;
-    mWorld->pushInput(event);
+    mWorld->pushInput(engine::QuitEvent{});
     mWorld->frame(kFrame);
   }
 
@@ -160,12 +155,8 @@ class GameWorld {
   }
 
  private:
-  void push(engine::InputKind pKind, float pX, float pY) {
-    engine::InputEvent event;
-    event.kind = pKind;
-    event.x = pX;
-    event.y = pY;
-    mWorld->pushInput(event);
+  void push(engine::PointerPhase pPhase, float pX, float pY) {
+    mWorld->pushInput(engine::PointerEvent{pPhase, pX, pY});
   }
   static void forgetProcessState() {
     Assets::Scripts::AView::Sqlite::dbPuzzle::SqliteCreateUtil::close();

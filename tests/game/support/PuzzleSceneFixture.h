@@ -122,9 +122,9 @@ class PuzzleScene {
   }
   // Later presses, moves and releases come from this pointer (0 the mouse, 1 on a finger).
   void usePointer(int pPointerId) { mPointerId = pPointerId; }
-  void press(Point p) { input(engine::InputKind::PointerDown, p); }
-  void move(Point p) { input(engine::InputKind::PointerMove, p); }
-  void release(Point p) { input(engine::InputKind::PointerUp, p); }
+  void press(Point p) { input(engine::PointerPhase::Down, p); }
+  void move(Point p) { input(engine::PointerPhase::Move, p); }
+  void release(Point p) { input(engine::PointerPhase::Up, p); }
   void tap(const std::string& pPath) { tap(centreOf(pPath)); }
   void tap(Point p) {
     press(p);
@@ -187,8 +187,8 @@ class PuzzleScene {
     return std::string(ANIMAL_SWAP_BINARY_DIR) + "/assets/dbPuzzle.db";
   }
 
-  void input(engine::InputKind pKind, Point p) {
-    mWorld->pushInput({pKind, p.x, p.y, mPointerId, {}});
+  void input(engine::PointerPhase pKind, Point p) {
+    mWorld->pushInput(engine::PointerEvent{pKind, p.x, p.y, mPointerId});
     frames(1);
   }
 

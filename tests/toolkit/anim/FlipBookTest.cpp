@@ -232,16 +232,16 @@ class JoystickTest : public ::testing::Test {
 };
 
 TEST_F(JoystickTest, DragIsHeldInsideTheRadius) {
-  ui.world.pushInput({engine::InputKind::PointerDown, designX(10), designY(0), 0, {}});
+  ui.world.pushInput(engine::PointerEvent{engine::PointerPhase::Down, designX(10), designY(0)});
   ui.frames(1);
   EXPECT_NEAR(knobTransform->localPosition().x, 10.0f, 1e-3) << "a press moves the knob";
-  ui.world.pushInput({engine::InputKind::PointerMove, designX(100), designY(0), 0, {}});
+  ui.world.pushInput(engine::PointerEvent{engine::PointerPhase::Move, designX(100), designY(0)});
   ui.frames(1);
   EXPECT_NEAR(knobTransform->localPosition().x, 50.0f, 1e-3);
   EXPECT_NEAR(knobTransform->localPosition().y, 0.0f, 1e-3);
   EXPECT_NEAR(stick->InputVector().x, 1.0f, 1e-5);
   EXPECT_NEAR(stick->getAngleDegree(), -90.0f, 1e-3);
-  ui.world.pushInput({engine::InputKind::PointerUp, designX(100), designY(0), 0, {}});
+  ui.world.pushInput(engine::PointerEvent{engine::PointerPhase::Up, designX(100), designY(0)});
   ui.frames(1);
   EXPECT_NEAR(stick->InputVector().x, 1.0f, 1e-5) << "release keeps the vector";
 }

@@ -40,9 +40,9 @@ class FocusTest : public ::testing::Test {
     o.addComponent<engine::ui::Button>().onClick().add([this, name] { clicks += name + " "; });
     return o;
   }
-  void key(const std::string& name) {
-    ui.world.pushInput({engine::InputKind::KeyDown, 0, 0, 0, name});
-    ui.world.pushInput({engine::InputKind::KeyUp, 0, 0, 0, name});
+  void key(engine::Key pressed) {
+    ui.world.pushInput(engine::KeyEvent{pressed, true});
+    ui.world.pushInput(engine::KeyEvent{pressed, false});
     ui.frames(2);
   }
   std::string focusedName() {
@@ -56,38 +56,38 @@ class FocusTest : public ::testing::Test {
 
 TEST_F(FocusTest, TabWalksInReadingOrderAndArrowsMoveByDirection) {
   EXPECT_EQ(focusedName(), "none") << "no ring until a key asks for one";
-  key("Tab");
+  key(engine::Key::Tab);
   EXPECT_EQ(focusedName(), "TopLeft");
-  key("Tab");
+  key(engine::Key::Tab);
   EXPECT_EQ(focusedName(), "TopRight");
-  key("Down");
+  key(engine::Key::Down);
   EXPECT_EQ(focusedName(), "BottomRight");
-  key("Left");
+  key(engine::Key::Left);
   EXPECT_EQ(focusedName(), "BottomLeft");
-  key("Left");
+  key(engine::Key::Left);
   EXPECT_EQ(focusedName(), "BottomLeft") << "nothing further left";
-  key("Down");
+  key(engine::Key::Down);
   EXPECT_EQ(focusedName(), "ButtonReturn");
-  key("Tab");
+  key(engine::Key::Tab);
   EXPECT_EQ(focusedName(), "TopLeft") << "Tab wraps round";
   EXPECT_EQ(clicks, "");
 }
 
 TEST_F(FocusTest, ShiftTabWalksBackwardsAndWrapsRound) {
-  key("Tab");
+  key(engine::Key::Tab);
   ASSERT_EQ(focusedName(), "TopLeft");
-  ui.world.pushInput({engine::InputKind::KeyDown, 0, 0, 0, "Left Shift"});
-  key("Tab");
+  ui.world.pushInput(engine::KeyEvent{engine::Key::LeftShift, true});
+  key(engine::Key::Tab);
   EXPECT_EQ(focusedName(), "ButtonReturn") << "backwards from the first wraps to the last";
-  key("Tab");
+  key(engine::Key::Tab);
   EXPECT_EQ(focusedName(), "BottomRight");
-  ui.world.pushInput({engine::InputKind::KeyUp, 0, 0, 0, "Left Shift"});
-  key("Tab");
+  ui.world.pushInput(engine::KeyEvent{engine::Key::LeftShift, false});
+  key(engine::Key::Tab);
   EXPECT_EQ(focusedName(), "ButtonReturn") << "without Shift, Tab goes forwards again";
 }
 
 TEST_F(FocusTest, TheRingSurroundsTheFocusedButton) {
-  key("Right");
+  key(engine::Key::Right);
   GameObject* ring = ui.world.find("TopLeft/FocusRing");
   ASSERT_NE(ring, nullptr);
   const engine::RectF target = engine::designRect(*ui.world.find("TopLeft"));
@@ -95,17 +95,17 @@ TEST_F(FocusTest, TheRingSurroundsTheFocusedButton) {
   EXPECT_LT(top.x, target.x);
   EXPECT_GT(top.x + top.w, target.x + target.w);
   EXPECT_LT(top.y + top.h, target.y + 0.5f);
-  key("Right");
+  key(engine::Key::Right);
   EXPECT_EQ(ui.world.find("TopLeft/FocusRing"), nullptr);
   EXPECT_NE(ui.world.find("TopRight/FocusRing"), nullptr) << "the ring moved along";
 }
 
 TEST_F(FocusTest, EnterSpaceAndEscapePressThroughThePointerPath) {
-  key("Tab");
-  key("Return");
-  key("Right");
-  key("Space");
-  key("Escape");
+  key(engine::Key::Tab);
+  key(engine::Key::Return);
+  key(engine::Key::Right);
+  key(engine::Key::Space);
+  key(engine::Key::Escape);
   EXPECT_EQ(clicks, "TopLeft TopRight ButtonReturn ");
 }
 
@@ -123,19 +123,19 @@ TEST_F(FocusTest, APickedPieceIsDraggedOntoTheChosenOneOrLetGo) {
       drops += std::string(name) + "@" + std::to_string(static_cast<int>(d.position.x)) + " ";
     });
   }
-  key("Tab");
+  key(engine::Key::Tab);
   ASSERT_EQ(focusedName(), "PieceA");
-  key("Return");
+  key(engine::Key::Return);
   EXPECT_EQ(UFocusNavigator::getInstance()->picked(), ui.world.find("PieceA"));
   EXPECT_NE(ui.world.find("PieceA/PickRing"), nullptr);
-  key("Escape");
+  key(engine::Key::Escape);
   EXPECT_EQ(UFocusNavigator::getInstance()->picked(), nullptr);
   EXPECT_EQ(ui.world.find("PieceA/PickRing"), nullptr);
   EXPECT_EQ(clicks, "") << "Escape let go of the pick instead of going back";
 
-  key("Return");
-  key("Right");
-  key("Return");
+  key(engine::Key::Return);
+  key(engine::Key::Right);
+  key(engine::Key::Return);
   EXPECT_EQ(drops, "PieceA@340 ") << "dragged from A, released over B's centre";
   EXPECT_EQ(focusedName(), "PieceA") << "the focus follows the moved piece";
   EXPECT_EQ(UFocusNavigator::getInstance()->picked(), nullptr);
@@ -146,13 +146,13 @@ TEST_F(FocusTest, HiddenAndDisabledControlsAreSkipped) {
   ui.world.find("TopRight")->getComponent<engine::ui::Button>()->setInteractable(false);
   ui.world.find("BottomLeft")->setActive(false);
   ui.world.find("TopLeft")->getComponent<engine::ui::Image>()->setEnabled(false);  // not shown
-  key("Tab");
+  key(engine::Key::Tab);
   EXPECT_EQ(focusedName(), "BottomRight");
   // the focused control disappears: the ring goes with the focus
   ui.world.find("BottomRight")->setActive(false);
   ui.frames(1);
   EXPECT_EQ(focusedName(), "none");
-  key("Return");
+  key(engine::Key::Return);
   EXPECT_EQ(clicks, "");
 }
 
@@ -164,14 +164,14 @@ TEST_F(FocusTest, AnOpenMessageKeepsTheFocusAndEscapeClosesIt) {
   GameObject& ok = button("ButtonOK", 0, 0);
   ok.setParent(&shade, false);
   ok.getComponent<engine::ui::Button>()->onClick().add([&shade] { shade.setActive(false); });
-  key("Tab");
+  key(engine::Key::Tab);
   EXPECT_EQ(focusedName(), "ButtonOK") << "the covered buttons cannot be pressed";
-  key("Tab");
+  key(engine::Key::Tab);
   EXPECT_EQ(focusedName(), "ButtonOK");
-  key("Escape");
+  key(engine::Key::Escape);
   EXPECT_FALSE(shade.activeSelf()) << "Escape pressed the message's only button";
   EXPECT_EQ(clicks, "ButtonOK ");
-  key("Escape");
+  key(engine::Key::Escape);
   EXPECT_EQ(clicks, "ButtonOK ButtonReturn ") << "with the message gone, Escape goes back";
 }
 
@@ -186,7 +186,7 @@ TEST_F(FocusTest, EscapeLeavesAScreenThatALiftedTouchCloses) {
   trigger.on(engine::PointerEventType::Up).add([this](engine::PointerEventData&) {
     clicks += "Instructions ";
   });
-  key("Escape");
+  key(engine::Key::Escape);
   EXPECT_EQ(clicks, "Instructions ");
 }
 

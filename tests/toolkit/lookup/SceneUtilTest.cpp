@@ -203,7 +203,8 @@ TEST(SceneUtil, PointerInLocalRectangleCoordinates) {
   UiWorld ui;
   GameObject& piece = ui.add("Piece", &ui.canvas());
   piece.transform().setLocalPosition({-40, 100, 0});  // centre at screen (200, 500)
-  ui.world.pushInput({engine::InputKind::PointerMove, 230, 290, 0, {}});  // screen (230, 510), y up
+  ui.world.pushInput(
+      engine::PointerEvent{engine::PointerPhase::Move, 230, 290});  // screen (230, 510), y up
   ui.frames(1);
   const engine::Vec2 local =
       CRectTransformUtil::getLocalPointFromScreenPoint(&piece, {0, 0}, false);

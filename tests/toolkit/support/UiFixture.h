@@ -57,8 +57,8 @@ class UiWorld {
   void seconds(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
   // A press and release at a design point (top-left origin, y down), handled next frame.
   void click(float x, float y) {
-    world.pushInput({engine::InputKind::PointerDown, x, y, 0, {}});
-    world.pushInput({engine::InputKind::PointerUp, x, y, 0, {}});
+    world.pushInput(engine::PointerEvent{engine::PointerPhase::Down, x, y});
+    world.pushInput(engine::PointerEvent{engine::PointerPhase::Up, x, y});
     frames(1);
   }
 
