@@ -88,7 +88,12 @@ void EventSystem::press(PointerState& p, Vec2 position) {
   GameObject* clickTarget = handlerFor(hit, PointerEventType::Click);
   // Pressing anything but the selected object clears the selection; a button sets it again.
   if (selected() && selected() != downTarget && selected() != clickTarget) setSelected(nullptr);
-  d.pressed = Handle<GameObject>(downTarget ? downTarget : clickTarget);
+  // The one rule for who takes a press (and so gets its Up and Click): the nearest Down
+  // handler from the hit upward, else the nearest Click handler, else the nearest Up handler.
+  GameObject* pressTarget = downTarget    ? downTarget
+                            : clickTarget ? clickTarget
+                                          : handlerFor(hit, PointerEventType::Up);
+  d.pressed = Handle<GameObject>(pressTarget);
   d.dragged = Handle<GameObject>(handlerFor(hit, PointerEventType::Drag));
   if (!d.dragged) d.dragged = Handle<GameObject>(handlerFor(hit, PointerEventType::BeginDrag));
   send(downTarget, PointerEventType::Down, d);

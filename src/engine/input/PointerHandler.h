@@ -1,6 +1,7 @@
 // Implemented by components that take pointer events (event triggers, buttons, drop-down
-// lists, or any behaviour). The event system sends each event to the first object, from the
-// hit object up through its parents, with an enabled component that handles that type.
+// lists, or any behaviour). Down goes to the first object, from the hit up through its parents,
+// with an enabled handler for it; the press is taken by the nearest Down, else Click, else Up
+// handler, and only that object gets the press's Up (and its Click, if released over it).
 #pragma once
 
 #include "engine/input/PointerEventData.h"

@@ -28,8 +28,6 @@ void buildSceneHowTo(engine::World& pWorld) {
   engine::ui::Image& picture = Layout::backdrop(canvas, "ImageHowTo", "gfx/ui/HowTo");
   picture.setRaycastTarget(true);
   auto& trigger = picture.gameObject().addComponent<engine::ui::EventTrigger>();
-  // The picture takes the press, so the lift of that finger comes back to it.
-  trigger.on(engine::PointerEventType::Down).add([](engine::PointerEventData&) {});
   trigger.add(engine::PointerEventType::Up, &controller, &SceneHowToScript::OnPointerUpDelegate);
   // One short line under each step's number, left of its card.
   constexpr const char* kSteps[] = {"Drag a piece onto another.", "The two pieces swap.",

@@ -106,6 +106,7 @@ bool takesPresses(const GameObject& o) {
     const auto* handler = dynamic_cast<const engine::PointerHandler*>(c);
     if (handler && (handler->handlesPointer(engine::PointerEventType::Click) ||
                     handler->handlesPointer(engine::PointerEventType::Down) ||
+                    handler->handlesPointer(engine::PointerEventType::Up) ||
                     handler->handlesPointer(engine::PointerEventType::BeginDrag)))
       return true;
   }

@@ -106,6 +106,32 @@ TEST_F(EventSystemTest, TopmostTargetWinsAndHiddenOrNonTargetsAreSkipped) {
   EXPECT_TRUE(journal.empty()) << "nothing under the pointer";
 }
 
+// The press goes to the nearest Down handler, else the nearest Click handler, else the nearest
+// Up handler; Up goes to that object alone, wherever the pointer is released.
+TEST_F(EventSystemTest, UpReachesTheObjectThatTookThePressEvenWithOnlyAnUpHandler) {
+  GameObject& parent = test::makeBox(canvas, "Parent", 0, 0, 300, 300);
+  parent.addComponent<ui::Image>();
+  parent.addComponent<ui::EventTrigger>().on(PointerEventType::Up).add([this](PointerEventData&) {
+    journal.push_back("Parent.up");
+  });
+  GameObject& child = test::makeBox(parent, "Child", 0, 0, 100, 100);
+  child.addComponent<ui::Image>();
+  auto& trigger = child.addComponent<ui::EventTrigger>();
+  trigger.on(PointerEventType::Up).add([this](PointerEventData&) {
+    journal.push_back("Child.up");
+  });
+
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Up, 20, 20)});
+  EXPECT_EQ(journal, (Journal{"Child.up"})) << "the nearest Up handler took the press";
+  journal.clear();
+  run({pointer(PointerPhase::Down, 340, 400), pointer(PointerPhase::Up, 340, 400)});
+  EXPECT_EQ(journal, (Journal{"Parent.up"}));
+  journal.clear();
+  parent.addComponent<ui::Button>();  // a Down handler above wins over the Up handler below
+  run({pointer(PointerPhase::Down, 240, 400), pointer(PointerPhase::Up, 240, 400)});
+  EXPECT_EQ(journal, (Journal{"Parent.up"})) << "the button's object took the press, not the child";
+}
+
 TEST_F(EventSystemTest, ButtonClicksOnlyWhenReleasedOverItAndBecomesSelected) {
   GameObject& b = test::makeBox(canvas, "Button (3)", 0, 0, 200, 80);
   b.addComponent<ui::Image>();
