@@ -2,13 +2,13 @@
 // whose pixels are checked, and the exit code and message of bad scripts, scenes and folders.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -29,18 +29,11 @@ std::string readAll(const fs::path& p) {
 
 // 0xRRGGBB of a pixel of a PNG, or -1 when it cannot be read.
 long pixelAt(const fs::path& png, int x, int y) {
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return -1;
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgb) return -1;
-  long value = -1;
-  if (x >= 0 && y >= 0 && x < rgb->w && y < rgb->h) {
-    const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
-    value = static_cast<long>(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
-  }
-  SDL_FreeSurface(rgb);
-  return value;
+  const std::shared_ptr<engine::Texture> picture = engine::Resources::decodeFile(png);
+  if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return -1;
+  const std::uint8_t* p =
+      picture->rgba.data() + (static_cast<std::size_t>(y) * picture->width + x) * 4;
+  return (long{p[0]} << 16) | (long{p[1]} << 8) | long{p[2]};
 }
 
 bool near(long a, long b, int tolerance = 8) {

@@ -1,7 +1,6 @@
 // Checks the shipped content against what the game relies on: the catalogue rows load and keep
 // the category invariant, every row names a picture and a thumbnail that load at the sizes the
 // scenes use, levels and grid codes are sound, the maps and sounds are there, CREDITS names all.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -14,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/resources/Resources.h"
 
 namespace fs = std::filesystem;
 
@@ -41,13 +42,10 @@ struct Size {
 
 std::ostream& operator<<(std::ostream& out, const Size& s) { return out << s.w << " x " << s.h; }
 
-// The size of a picture as SDL_image decodes it; 0 x 0 when it does not load.
+// The size of a picture as the engine decodes it; 0 x 0 when it does not load.
 Size pictureSize(const fs::path& path) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (!surface) return {};
-  Size size{surface->w, surface->h};
-  SDL_FreeSurface(surface);
-  return size;
+  const std::shared_ptr<engine::Texture> picture = engine::Resources::decodeFile(path);
+  return picture ? Size{picture->width, picture->height} : Size{};
 }
 
 struct CategoryRow {
@@ -79,13 +77,16 @@ class Catalogue {
     query("SELECT _id, FolderPath, EngName FROM tblCategory ORDER BY _id", [this](sqlite3_stmt* s) {
       categories.push_back({sqlite3_column_int64(s, 0), text(s, 1), text(s, 2)});
     });
-    query("SELECT EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, ThumbPy, HintTimes, Mode, CategoryID, "
-          "LevelNo FROM tblPuzzle ORDER BY CategoryID, LevelNo",
-          [this](sqlite3_stmt* s) {
-            puzzles.push_back({text(s, 0), text(s, 1), text(s, 2), text(s, 3), sqlite3_column_int(s, 4),
-                               sqlite3_column_int(s, 5), sqlite3_column_int(s, 6), sqlite3_column_int(s, 7),
-                               sqlite3_column_int64(s, 8), sqlite3_column_int(s, 9)});
-          });
+    query(
+        "SELECT EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, ThumbPy, HintTimes, Mode, "
+        "CategoryID, "
+        "LevelNo FROM tblPuzzle ORDER BY CategoryID, LevelNo",
+        [this](sqlite3_stmt* s) {
+          puzzles.push_back({text(s, 0), text(s, 1), text(s, 2), text(s, 3),
+                             sqlite3_column_int(s, 4), sqlite3_column_int(s, 5),
+                             sqlite3_column_int(s, 6), sqlite3_column_int(s, 7),
+                             sqlite3_column_int64(s, 8), sqlite3_column_int(s, 9)});
+        });
   }
   ~Catalogue() { sqlite3_close(mDb); }
   Catalogue(const Catalogue&) = delete;
@@ -169,10 +170,12 @@ TEST_F(ContentCheck, LevelsRunFromOneAndGridsGetHarder) {
     EXPECT_EQ(levels.front()->mode, 33) << "a category starts with the easiest grid";
     for (std::size_t i = 0; i < levels.size(); ++i) {
       EXPECT_EQ(levels[i]->level, static_cast<int>(i + 1)) << levels[i]->name;
-      EXPECT_TRUE(gridCodes.count(levels[i]->mode)) << levels[i]->name << " has grid code " << levels[i]->mode;
+      EXPECT_TRUE(gridCodes.count(levels[i]->mode))
+          << levels[i]->name << " has grid code " << levels[i]->mode;
       EXPECT_GE(levels[i]->hints, 0) << levels[i]->name;
       if (i > 0) {
-        EXPECT_GE(levels[i]->mode, levels[i - 1]->mode) << levels[i]->name << " is easier than the level before";
+        EXPECT_GE(levels[i]->mode, levels[i - 1]->mode)
+            << levels[i]->name << " is easier than the level before";
       }
     }
   }
@@ -191,8 +194,8 @@ TEST_F(ContentCheck, EveryPuzzleHasItsPictureAndThumbnail) {
     if (fs::exists(picture)) {
       EXPECT_LE(fs::file_size(picture), kPictureMaxBytes) << picture;
     }
-    // The detail screen loads a thumbnail by its path with ".jpg" taken out, so the thumbnail must be
-    // a .jpg whose resource path differs from every picture's.
+    // The detail screen loads a thumbnail by its path with ".jpg" taken out, so the thumbnail must
+    // be a .jpg whose resource path differs from every picture's.
     ASSERT_TRUE(p.thumb.ends_with(".jpg")) << p.thumb;
     EXPECT_EQ(pictureSize(kAssets / (folder + p.thumb)), (Size{kThumbW, kThumbH})) << p.thumb;
     EXPECT_TRUE(resources.insert(folder + p.image.substr(0, p.image.rfind('.'))).second) << p.image;
@@ -208,12 +211,13 @@ TEST_F(ContentCheck, ThumbnailsFitTheBandWithoutOverlapping) {
   for (const auto& [category, levels] : puzzlesByCategory()) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
       const PuzzleRow& a = *levels[i];
-      EXPECT_TRUE(a.px >= 0 && a.px + kThumbW <= kScreenW && a.py >= kBandTop && a.py + kThumbH <= kBandBottom)
+      EXPECT_TRUE(a.px >= 0 && a.px + kThumbW <= kScreenW && a.py >= kBandTop &&
+                  a.py + kThumbH <= kBandBottom)
           << a.name << " at " << a.px << ", " << a.py;
       for (std::size_t j = i + 1; j < levels.size(); ++j) {
         const PuzzleRow& b = *levels[j];
-        const bool apart = a.px + kThumbW <= b.px || b.px + kThumbW <= a.px || a.py + kThumbH <= b.py ||
-                           b.py + kThumbH <= a.py;
+        const bool apart = a.px + kThumbW <= b.px || b.px + kThumbW <= a.px ||
+                           a.py + kThumbH <= b.py || b.py + kThumbH <= a.py;
         EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
       }
     }
@@ -225,7 +229,8 @@ TEST_F(ContentCheck, MapsExistAtScreenSize) {
     const fs::path jpg = kAssets / "gfx" / "BigMap" / (category.name + ".jpg");
     const fs::path png = kAssets / "gfx" / "BigMap" / (category.name + ".png");
     EXPECT_NE(fs::exists(jpg), fs::exists(png)) << "exactly one big map for " << category.name;
-    EXPECT_EQ(pictureSize(fs::exists(jpg) ? jpg : png), (Size{kScreenW, kScreenH})) << category.name;
+    EXPECT_EQ(pictureSize(fs::exists(jpg) ? jpg : png), (Size{kScreenW, kScreenH}))
+        << category.name;
   }
   EXPECT_EQ(pictureSize(kAssets / "gfx" / "ui" / "WorldMap.jpg"), (Size{kScreenW, kScreenH}));
 }
@@ -253,7 +258,8 @@ TEST_F(ContentCheck, SoundsAreOggVorbisOfFittingLength) {
     const char* file;
     double minSeconds, maxSeconds;
   };
-  for (const Case& c : {Case{"Click.ogg", 0.01, 0.5}, Case{"Elephant.ogg", 0.5, 3}, Case{"Music.ogg", 30, 60}}) {
+  for (const Case& c :
+       {Case{"Click.ogg", 0.01, 0.5}, Case{"Elephant.ogg", 0.5, 3}, Case{"Music.ogg", 30, 60}}) {
     const double seconds = oggVorbisSeconds(readFile(kAssets / "sound" / c.file));
     EXPECT_GE(seconds, c.minSeconds) << c.file;
     EXPECT_LE(seconds, c.maxSeconds) << c.file;
@@ -278,7 +284,8 @@ TEST_F(ContentCheck, CreditsNameEveryAssetFile) {
     if (file == "CREDITS.md") continue;
     // Named by itself, or by a folder entry such as `Language/` that covers all files below it.
     bool named = credits.find("`" + file + "`") != std::string::npos;
-    for (auto slash = file.find('/'); !named && slash != std::string::npos; slash = file.find('/', slash + 1))
+    for (auto slash = file.find('/'); !named && slash != std::string::npos;
+         slash = file.find('/', slash + 1))
       named = credits.find("`" + file.substr(0, slash + 1) + "`") != std::string::npos;
     if (!named) missing.push_back(file);
   }

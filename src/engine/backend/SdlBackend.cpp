@@ -2,12 +2,12 @@
 #include "engine/backend/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
 #include "engine/backend/BackendLog.h"
 #include "engine/backend/RendererChoice.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -18,10 +18,13 @@ constexpr float kMaxScreenShare = 0.9f;
 
 void setIcon(SDL_Window* window, const std::string& path) {
   if (path.empty()) return;
-  SDL_Surface* icon = IMG_Load(path.c_str());
+  const std::shared_ptr<Texture> picture = Resources::decodeFile(path);
+  SDL_Surface* icon = picture ? SDL_CreateRGBSurfaceWithFormatFrom(
+                                    picture->rgba.data(), picture->width, picture->height, 32,
+                                    picture->width * 4, SDL_PIXELFORMAT_ABGR8888)
+                              : nullptr;
   if (!icon) {
-    backendLog(BackendLogLevel::Warning,
-               "window: cannot load the icon '" + path + "': " + IMG_GetError());
+    backendLog(BackendLogLevel::Warning, "window: cannot load the icon '" + path + "'");
     return;
   }
   SDL_SetWindowIcon(window, icon);

@@ -2,9 +2,9 @@
 #include "engine/backend/SoftwareFrame.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/backend/BackendLog.h"
+#include "engine/resources/PictureCodec.h"
 
 namespace engine {
 
@@ -40,9 +40,22 @@ std::uint32_t SoftwareFrame::pixel(int x, int y) const {
 
 bool SoftwareFrame::savePng(const std::string& path) const {
   if (!surface_) return false;
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    backendLog(BackendLogLevel::Error,
-               "screenshot: cannot write '" + path + "': " + IMG_GetError());
+  Texture shot;
+  shot.width = surface_->w;
+  shot.height = surface_->h;
+  shot.rgba.resize(static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height) *
+                   4);
+  if (SDL_ConvertPixels(shot.width, shot.height, surface_->format->format, surface_->pixels,
+                        surface_->pitch, SDL_PIXELFORMAT_ABGR8888, shot.rgba.data(),
+                        shot.width * 4) != 0) {
+    backendLog(BackendLogLevel::Error, std::string("screenshot: ") + SDL_GetError());
+    return false;
+  }
+  // the frame is opaque: RGB888 leaves the unused byte at 0
+  for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+  std::string error;
+  if (!writePicture(shot, path, PictureFormat::Png, error)) {
+    backendLog(BackendLogLevel::Error, "screenshot: " + error);
     return false;
   }
   return true;

@@ -1,13 +1,13 @@
 // Resource lookup and decoding.
 #include "engine/resources/Resources.h"
 
-#include <SDL_image.h>
-
 #include <atomic>
 #include <fstream>
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/resources/PictureCodec.h"
+#include "library/log/CFileUtil.h"
 
 namespace engine {
 namespace {
@@ -51,31 +51,19 @@ std::optional<std::filesystem::path> Resources::resolve(
 }
 
 std::shared_ptr<Texture> Resources::decodeFile(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) {
-    Log::error("cannot decode picture '" + file.string() + "': " + IMG_GetError());
+  const std::optional<std::string> bytes = Assets::Scripts::CUtility::CFileUtil::readAll(file);
+  if (!bytes) {
+    Log::error("cannot read picture '" + file.string() + "'");
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::error("cannot convert picture '" + file.string() + "': " + SDL_GetError());
+  std::string error;
+  std::shared_ptr<Texture> image = decodePicture(*bytes, error);
+  if (!image) {
+    Log::error("cannot decode picture '" + file.string() + "': " + error);
     return nullptr;
   }
-  auto image = std::make_shared<Texture>();
-  image->width = rgba->w;
-  image->height = rgba->h;
   image->path = file.string();
   image->id = nextImageId();
-  image->rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
-  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-  for (int y = 0; y < rgba->h; ++y) {
-    std::copy_n(src + static_cast<std::size_t>(y) * rgba->pitch, row, image->rgba.data() + y * row);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
   return image;
 }
 

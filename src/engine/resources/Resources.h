@@ -1,5 +1,5 @@
 // Packaged resources by path without extension ("gfx/Africa/Antelope"), looked up in the
-// asset roots in order: textures (PNG, JPEG) decoded with SDL_image, sprites, texts, audio
+// asset roots in order: textures (PNG, JPEG) decoded by the PictureCodec, sprites, texts, audio
 // clips, and templates (builder functions registered by path). A missing or unreadable
 // resource logs one clear error and yields null; nothing throws.
 #pragma once

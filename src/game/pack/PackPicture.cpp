@@ -1,13 +1,11 @@
 // Photo decoding, EXIF orientation, crop, scale and JPEG writing for own puzzles.
 #include "game/pack/PackPicture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <optional>
 #include <system_error>
 
+#include "engine/resources/PictureCodec.h"
 #include "engine/resources/Resources.h"
 #include "library/log/CFileUtil.h"
 
@@ -44,7 +42,6 @@ int orientationInTiff(std::string_view tiff) {
   }
   return 1;
 }
-
 
 }  // namespace
 
@@ -175,10 +172,7 @@ PackPicture::Prepared PackPicture::prepare(const std::filesystem::path& file) {
     out.error = name + " cannot be read";
     return out;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  const bool picture = rw && (IMG_isJPG(rw) || IMG_isPNG(rw));
-  if (rw) SDL_RWclose(rw);
-  if (!picture) {
+  if (engine::pictureFormatOf(*bytes) == engine::PictureFormat::Unknown) {
     out.error = name + " is not a JPEG or PNG picture";
     return out;
   }
@@ -209,25 +203,7 @@ PackPicture::Prepared PackPicture::prepare(const std::filesystem::path& file) {
 
 bool PackPicture::saveJpeg(const engine::Texture& image, const std::filesystem::path& file,
                            std::string& error) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                      image.width, image.height, 32,
-                                                      image.width * 4, SDL_PIXELFORMAT_ABGR8888);
-  if (!s) {
-    error = std::string("cannot prepare the picture: ") + SDL_GetError();
-    return false;
-  }
-  std::filesystem::path temp = file;
-  temp += ".part";
-  const bool saved = IMG_SaveJPG(s, temp.c_str(), kJpegQuality) == 0;
-  SDL_FreeSurface(s);
-  std::error_code ec;
-  if (saved) std::filesystem::rename(temp, file, ec);
-  if (!saved || ec) {
-    error = "cannot write '" + file.string() + "': " + (saved ? ec.message() : IMG_GetError());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return engine::writePicture(image, file, engine::PictureFormat::Jpeg, error, kJpegQuality);
 }
 
 }  // namespace Assets::Scripts::AView

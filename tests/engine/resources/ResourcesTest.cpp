@@ -2,27 +2,30 @@
 // texture, texts and clips, and missing, broken or escaping paths giving none with an error.
 #include "engine/resources/Resources.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/log/Log.h"
+#include "engine/resources/PictureCodec.h"
 #include "engine/support/TempDir.h"
 
 namespace engine {
 namespace {
 
 // A 16 x 16 picture: top half red, bottom half blue.
-void writePicture(const std::filesystem::path& file, bool jpeg) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-  SDL_Rect top{0, 0, 16, 8};
-  SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-  ASSERT_EQ(jpeg ? IMG_SaveJPG(s, file.c_str(), 100) : IMG_SavePNG(s, file.c_str()), 0)
-      << IMG_GetError();
-  SDL_FreeSurface(s);
+void writeSample(const std::filesystem::path& file, bool jpeg) {
+  Texture t;
+  t.width = t.height = 16;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const std::uint8_t red = y < 8 ? 255 : 0;
+      t.rgba.insert(t.rgba.end(), {red, 0, static_cast<std::uint8_t>(255 - red), 255});
+    }
+  }
+  std::string error;
+  ASSERT_TRUE(writePicture(t, file, jpeg ? PictureFormat::Jpeg : PictureFormat::Png, error, 100))
+      << error;
 }
 
 class ResourcesTest : public ::testing::Test {
@@ -31,8 +34,8 @@ class ResourcesTest : public ::testing::Test {
     std::filesystem::create_directories(first.path() / "gfx/Africa");
     std::filesystem::create_directories(second.path() / "Language");
     std::filesystem::create_directories(second.path() / "gfx/Africa");
-    writePicture(first.path() / "gfx/Africa/Antelope.png", false);
-    writePicture(second.path() / "gfx/Africa/Lion.jpg", true);
+    writeSample(first.path() / "gfx/Africa/Antelope.png", false);
+    writeSample(second.path() / "gfx/Africa/Lion.jpg", true);
     std::ofstream(second.path() / "Language/Tw_En_mml2.txt") << "Play=Play\n";
     std::ofstream(second.path() / "click.ogg") << "not really audio";
     resources.setRoots({first.path(), second.path()});

@@ -3,13 +3,12 @@
 // later ones moving down; built-in rows never change.
 #include "game/pack/PackCatalogue.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <fstream>
 
+#include "engine/resources/PictureCodec.h"
 #include "engine/support/TempDir.h"
 #include "game/pack/PackPicture.h"
 
@@ -20,10 +19,12 @@ namespace fs = std::filesystem;
 using Enum::EnumCategory;
 
 void writePng(const fs::path& file, int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 160, 90, 255));
-  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
-  SDL_FreeSurface(s);
+  engine::Texture t;
+  t.width = w;
+  t.height = h;
+  for (int i = 0; i < w * h; ++i) t.rgba.insert(t.rgba.end(), {40, 160, 90, 255});
+  std::string error;
+  ASSERT_TRUE(engine::writePicture(t, file, engine::PictureFormat::Png, error)) << error;
 }
 
 class PackCatalogueTest : public ::testing::Test {

@@ -3,13 +3,12 @@
 // pictures, are damaged or too small.
 #include "game/pack/PackPicture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "engine/resources/PictureCodec.h"
 #include "engine/support/TempDir.h"
 
 namespace Assets::Scripts::AView {
@@ -63,12 +62,10 @@ std::string exifSegment(int orientation, bool bigEndian) {
 }
 
 void writeImage(const engine::Texture& img, const fs::path& file, bool jpeg) {
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.width,
-                                         img.height, 32, img.width * 4, SDL_PIXELFORMAT_ABGR8888);
-  ASSERT_NE(s, nullptr);
-  ASSERT_EQ(jpeg ? IMG_SaveJPG(s, file.c_str(), 95) : IMG_SavePNG(s, file.c_str()), 0);
-  SDL_FreeSurface(s);
+  std::string error;
+  ASSERT_TRUE(engine::writePicture(
+      img, file, jpeg ? engine::PictureFormat::Jpeg : engine::PictureFormat::Png, error, 95))
+      << error;
 }
 
 TEST(PackPicture, ReadsTheOrientationOfEitherByteOrderAndIgnoresJunk) {
