@@ -1,11 +1,12 @@
-// Signature parsing and stack walking for CMethodUtil.
+// Signature parsing for CMethodUtil, and its stack walk through libbacktrace, which reads
+// the program's line tables and so sees inlined calls as well as real frames.
 #include "library/log/CMethodUtil.h"
 
+#include <backtrace.h>
 #include <cxxabi.h>
-#include <dlfcn.h>
-#include <execinfo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -31,20 +32,80 @@ std::string describe(const CMethodUtil::MethodName& pName) {
   return pName.typeName.empty() ? pName.method : pName.typeName + "." + pName.method;
 }
 
-// The demangled name of the function pLevel frames above the caller of this function.
-std::string nativeFrame(int pLevel) {
-  constexpr int kMaxFrames = 64;
-  if (pLevel < 0 || pLevel + 2 >= kMaxFrames) return "?";
-  void* frames[kMaxFrames];
-  const int n = backtrace(frames, kMaxFrames);
-  const int index = pLevel + 2;  // skip nativeFrame and its caller inside CMethodUtil
-  if (index >= n) return "?";
-  Dl_info info{};
-  if (!dladdr(frames[index], &info) || !info.dli_sname) return "?";
+std::string demangled(const char* pName) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> p(
-      abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), std::free);
-  return status == 0 && p ? std::string(p.get()) : std::string(info.dli_sname);
+  std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(pName, nullptr, nullptr, &status),
+                                           std::free);
+  return status == 0 && d ? std::string(d.get()) : std::string(pName);
+}
+
+void ignoreError(void*, const char*, int) {}
+
+backtrace_state* backtraceState() {
+  // Made once, thread-safe; it reads the program's own file (/proc/self/exe) on first use.
+  static backtrace_state* const sState = backtrace_create_state(nullptr, 1, ignoreError, nullptr);
+  return sState;
+}
+
+struct StackWalk {
+  static constexpr std::size_t kMaxFrames = 128;
+  backtrace_state* state;
+  std::vector<std::string> names;
+};
+
+int onFrame(void* pWalk, std::uintptr_t pPc, const char*, int, const char* pFunction) {
+  auto& walk = *static_cast<StackWalk*>(pWalk);
+  std::string name;
+  if (pFunction) {
+    name = demangled(pFunction);
+  } else if (pPc != 0 && pPc != std::uintptr_t(-1)) {
+    // No line table for this code: the symbol table, if it has the function.
+    backtrace_syminfo(
+        walk.state, pPc,
+        [](void* pName, std::uintptr_t, const char* pSymbol, std::uintptr_t, std::uintptr_t) {
+          if (pSymbol) *static_cast<std::string*>(pName) = demangled(pSymbol);
+        },
+        ignoreError, &name);
+  }
+  walk.names.push_back(name.empty() ? "?" : name);
+  return walk.names.size() >= StackWalk::kMaxFrames ? 1 : 0;
+}
+
+// "Type.method" of every call on this thread's stack, innermost first, the calls the compiler
+// inlined included ("?" for code without line tables or symbols).
+[[gnu::noinline]] std::vector<std::string> stackMethods() {
+  StackWalk walk{backtraceState(), {}};
+  if (walk.state) backtrace_full(walk.state, 0, onFrame, ignoreError, &walk);
+  std::vector<std::string> methods;
+  methods.reserve(walk.names.size());
+  for (const std::string& name : walk.names)
+    methods.push_back(name == "?" ? name : describe(CMethodUtil::parse(name)));
+  return methods;
+}
+
+// The name without the ABI tags the demangler writes after names ("[abi:cxx11]") and
+// without anonymous namespace scopes (the demangler's "(anonymous namespace)::", the
+// compiler's "{anonymous}::").
+std::string plainName(std::string_view pName) {
+  constexpr std::string_view kAnonymous[] = {"(anonymous namespace)::", "{anonymous}::"};
+  std::string out;
+  for (std::size_t i = 0; i < pName.size();) {
+    const auto anonymous = std::find_if(std::begin(kAnonymous), std::end(kAnonymous),
+                                        [&](std::string_view a) { return pName.compare(i, a.size(), a) == 0; });
+    if (anonymous != std::end(kAnonymous)) {
+      i += anonymous->size();
+      continue;
+    }
+    if (pName.compare(i, 5, "[abi:") == 0) {
+      const std::size_t close = pName.find(']', i);
+      if (close != std::string_view::npos) {
+        i = close + 1;
+        continue;
+      }
+    }
+    out += pName[i++];
+  }
+  return out;
 }
 
 }  // namespace
@@ -55,8 +116,9 @@ std::string CMethodUtil::MethodName::fullTypeName() const {
 }
 
 CMethodUtil::MethodName CMethodUtil::parse(std::string_view pSignature) {
+  const std::string plain = plainName(pSignature);
   // Cut the parameter list: the last top-level "(" whose match ends the name.
-  std::string_view s = pSignature;
+  std::string_view s = plain;
   int depth = 0;
   std::size_t open = std::string_view::npos;
   for (std::size_t i = s.size(); i-- > 0;) {
@@ -114,9 +176,25 @@ std::string CMethodUtil::GetParentMethodInfo(std::source_location pCaller) {
 }
 
 std::string CMethodUtil::GetParentMethodInfo(int pParentUpLevel, std::source_location pCaller) {
-  if (pParentUpLevel <= 1) return describe(parse(pCaller.function_name()));
-  const std::string frame = nativeFrame(pParentUpLevel);
-  return frame == "?" ? frame : describe(parse(frame));
+  const std::string caller = describe(parse(pCaller.function_name()));
+  if (pParentUpLevel <= 1) return caller;
+  const std::vector<std::string> methods = stackMethods();
+  // Find this method's own frame, the last of its run (the walk starts inside it).
+  const std::string self = "CMethodUtil.GetParentMethodInfo";
+  std::size_t own = methods.size();
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    if (methods[i] == self) {
+      own = i;
+    } else if (own != methods.size()) {
+      break;
+    }
+  }
+  if (own == methods.size()) return "?";  // a program without line tables or symbols
+  // A caller that ends with this call may have jumped into it (a tail call) and so left
+  // the stack: then the frame above this one is already the caller's caller.
+  const bool callerOnStack = own + 1 < methods.size() && methods[own + 1] == caller;
+  const std::size_t at = own + static_cast<std::size_t>(pParentUpLevel) - (callerOnStack ? 0 : 1);
+  return at < methods.size() ? methods[at] : "?";
 }
 
 std::string CMethodUtil::GetParentInfo(std::source_location pCaller) {
