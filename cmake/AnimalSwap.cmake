@@ -11,11 +11,18 @@ function(animal_swap_options target)
   endif()
 endfunction()
 
-# animal_swap_layer(NAME [LINKS target...]): a static library from every .cpp below
-# src/NAME, with src/ as the include root ("library/convert/CConvert.h").
+# animal_swap_layer(NAME [DIR folder] [EXCLUDE regex] [LINKS target...]): a static library from
+# every .cpp below src/DIR (default src/NAME) whose path does not match EXCLUDE, with src/ as
+# the include root ("library/convert/CConvert.h").
 function(animal_swap_layer name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "LINKS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${name})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ARG_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/backend/FontSet.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/backend/SoftwareFrame.h"
 #include "startup_scene.h"

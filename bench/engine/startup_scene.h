@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/backend/FontSet.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

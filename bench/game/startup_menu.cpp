@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "NavWorld.h"
+#include "engine/backend/FontSet.h"
 #include "engine/backend/SdlBackend.h"
 
 namespace {

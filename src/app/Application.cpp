@@ -9,6 +9,7 @@
 #include "app/examples/ExampleScenes.h"
 #include "app/sandbox/SceneSandbox.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/backend/FontSet.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/loop/MainLoop.h"

@@ -3,12 +3,13 @@
 // lines render with the glyphs of whichever face has them.
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// SDL_ttf's face handle, declared here so that users of the font set need no SDL headers.
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

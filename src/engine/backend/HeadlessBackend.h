@@ -5,14 +5,17 @@
 
 #include <memory>
 
-#include "engine/backend/SoftwareFrame.h"
 #include "engine/platform/Backend.h"
 
 namespace engine {
 
+class FontSet;
+class FrameSnapshot;
+
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend(std::shared_ptr<FontSet> fonts, std::unique_ptr<AudioDevice> audio);
+  ~HeadlessBackend() override;
 
   bool open(const WindowConfig& config) override;
   void pollEvents(std::vector<InputEvent>& out) override;
@@ -20,7 +23,7 @@ class HeadlessBackend : public Backend {
   bool saveFrame(const std::string& pngPath) override;
   AudioDevice& audio() override { return *audio_; }
 
-  const DrawList& lastFrame() const { return snapshot_->last(); }
+  const DrawList& lastFrame() const;
 
  private:
   std::shared_ptr<FontSet> fonts_;

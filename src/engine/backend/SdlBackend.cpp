@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "engine/backend/BackendLog.h"
+#include "engine/backend/MixerAudioDevice.h"
 #include "engine/backend/RendererChoice.h"
+#include "engine/backend/SdlEventMapper.h"
+#include "engine/backend/SoftwareFrame.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -91,7 +94,7 @@ bool SdlBackend::open(const WindowConfig& config) {
   SDL_RenderSetLogicalSize(renderer_, config.width, config.height);
   drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
   snapshot_ = std::make_unique<FrameSnapshot>(config.width, config.height, fonts_);
-  mapper_.emplace(config.width, config.height);
+  mapper_ = std::make_unique<SdlEventMapper>(config.width, config.height);
   return true;
 }
 

@@ -7,16 +7,20 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <string>
 
-#include "engine/backend/MixerAudioDevice.h"
-#include "engine/backend/SdlEventMapper.h"
-#include "engine/backend/SoftwareFrame.h"
 #include "engine/platform/Backend.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 
 namespace engine {
+
+class FontSet;
+class FrameSnapshot;
+class MixerAudioDevice;
+class SdlEventMapper;
+class SdlRenderer;
 
 class SdlBackend : public Backend {
  public:
@@ -51,7 +55,7 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
   std::unique_ptr<FrameSnapshot> snapshot_;
-  std::optional<SdlEventMapper> mapper_;
+  std::unique_ptr<SdlEventMapper> mapper_;
   std::unique_ptr<MixerAudioDevice> audio_;
   std::string rendererDescription_;
   bool videoStarted_ = false;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/backend/FontSet.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/log/Log.h"

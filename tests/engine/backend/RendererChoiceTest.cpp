@@ -1,6 +1,7 @@
 // The window's renderer choice: which OpenGL names are software rasterisers, what the
 // preference, SDL_RENDER_DRIVER and the machine lead to, and a forced choice on SDL's dummy
 // video driver.
+#include "engine/backend/FontSet.h"
 #include "engine/backend/RendererChoice.h"
 
 #include <gtest/gtest.h>

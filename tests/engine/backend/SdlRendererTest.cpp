@@ -1,5 +1,6 @@
 // Draws small frames with the software renderer and checks their pixels: source rects,
 // tints, alpha, rotation, text placement by alignment, CJK glyphs, bad pictures, caches.
+#include "engine/backend/FontSet.h"
 #include "engine/backend/SoftwareFrame.h"
 
 #include <gtest/gtest.h>

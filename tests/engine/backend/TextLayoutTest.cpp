@@ -1,5 +1,6 @@
 // Line breaking and face choice with the real faces: wraps at words and between CJK
 // characters, cuts over-long words, keeps explicit breaks, survives malformed UTF-8.
+#include "engine/backend/FontSet.h"
 #include "engine/backend/TextLayout.h"
 
 #include <gtest/gtest.h>
