@@ -7,8 +7,13 @@ namespace Assets::Scripts::UUtility {
 
 std::string UStringFormatUtil::getLocationString(const engine::Vec3& pVector3) {
   using CUtility::CNumberText;
-  return "(" + CNumberText::formatFixed(pVector3.x, 2) + "," +
-         CNumberText::formatFixed(pVector3.y, 2) + ")";
+  // Appended piece by piece: "(" + text trips GCC 12's -Wrestrict at -O3.
+  std::string text = "(";
+  text += CNumberText::formatFixed(pVector3.x, 2);
+  text += ',';
+  text += CNumberText::formatFixed(pVector3.y, 2);
+  text += ')';
+  return text;
 }
 
 }  // namespace Assets::Scripts::UUtility
