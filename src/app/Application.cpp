@@ -6,7 +6,6 @@
 #include <memory>
 #include <system_error>
 
-#include "app/examples/ExampleScenes.h"
 #include "app/sandbox/SceneSandbox.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/backend/FontSet.h"
@@ -68,7 +67,6 @@ class WorldHost : public engine::LoopClient, public engine::ScriptHost {
   bool mKeptAwake = false;
 };
 
-
 std::string iconPath(const std::vector<fs::path>& roots) {
   std::error_code ec;
   for (const fs::path& root : roots) {
@@ -90,7 +88,7 @@ std::vector<fs::path> findAssetRoots(const Options& options) {
   return {fs::path(ANIMAL_SWAP_SOURCE_DIR) / "assets", fs::path(ANIMAL_SWAP_BINARY_DIR) / "assets"};
 }
 
-int runApplication(const Options& options) {
+int runApplication(const Options& options, const SceneRegistration& moreScenes) {
   std::error_code ec;
   if (!options.assetsDir.empty() && !fs::is_directory(options.assetsDir, ec)) {
     complain("the assets folder '" + options.assetsDir + "' does not exist");
@@ -98,7 +96,8 @@ int runApplication(const Options& options) {
   }
   std::optional<engine::ParsedScript> script;
   if (!options.script.empty()) {
-    const std::optional<std::string> text = Assets::Scripts::CUtility::CFileUtil::readAll(options.script);
+    const std::optional<std::string> text =
+        Assets::Scripts::CUtility::CFileUtil::readAll(options.script);
     if (!text) {
       complain("cannot read the script '" + options.script + "'");
       return kExitBadInput;
@@ -152,7 +151,7 @@ int runApplication(const Options& options) {
   // Keyboard play: a focus ring over the controls of whatever scene shows.
   world.createObject("FocusNavigator").addComponent<Assets::Scripts::UUtility::UFocusNavigator>();
   sandbox::registerSandbox(world.scenes());
-  examples::registerExamples(world);
+  if (moreScenes) moreScenes(world);
   Assets::Scripts::AView::registerGameScenes(world, {options.dev});
 
   std::string first = options.scene;
@@ -173,6 +172,24 @@ int runApplication(const Options& options) {
   const engine::LoopResult result =
       engine::MainLoop(*backend, host, loop).run(runner ? &*runner : nullptr, &host);
   return result.exitCode;
+}
+
+int runCommandLine(int argc, char** argv, const SceneRegistration& moreScenes) {
+  const ParsedCommandLine parsed =
+      parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "animal-swap: %s\nTry 'animal-swap --help'.\n", parsed.error.c_str());
+    return kExitBadInput;
+  }
+  if (parsed.options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::printf("animal-swap %s\n", ANIMAL_SWAP_VERSION);
+    return 0;
+  }
+  return runApplication(parsed.options, moreScenes);
 }
 
 }  // namespace app

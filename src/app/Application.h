@@ -4,9 +4,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "app/CommandLine.h"
+
+namespace engine {
+class World;
+}
 
 namespace app {
 
@@ -14,7 +19,14 @@ namespace app {
 // program, else the source tree's assets/ and the build tree's generated assets/.
 std::vector<std::filesystem::path> findAssetRoots(const Options& options);
 
+// Registers scenes beyond the game's own (the examples program adds its example scenes).
+using SceneRegistration = std::function<void(engine::World&)>;
+
 // 0 after a normal quit, 1 when the program cannot start, 2 for a bad script or scene.
-int runApplication(const Options& options);
+int runApplication(const Options& options, const SceneRegistration& moreScenes = {});
+
+// The whole command line of a program built on the application (--help, --version, a bad
+// option, else the run), with `moreScenes` added to the game's.
+int runCommandLine(int argc, char** argv, const SceneRegistration& moreScenes = {});
 
 }  // namespace app

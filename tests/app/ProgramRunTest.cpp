@@ -54,8 +54,9 @@ class ProgramRunTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   // Runs the program in the sandbox scene with `args` and, when given, a script of `steps`.
-  ProgramResult run(const std::string& args, const std::string& steps = {}) {
-    std::string line = std::string("'") + ANIMAL_SWAP_BINARY_DIR + "/src/app/animal-swap' ";
+  ProgramResult run(const std::string& args, const std::string& steps = {},
+                    const std::string& program = "animal-swap") {
+    std::string line = std::string("'") + ANIMAL_SWAP_BINARY_DIR + "/src/app/" + program + "' ";
     if (args.find("--scene") == std::string::npos) line += "--scene SceneSandbox ";
     line += args;
     if (!steps.empty()) {
@@ -172,15 +173,19 @@ TEST_F(ProgramRunTest, BadInputStopsWithExitCodeTwo) {
 
 TEST_F(ProgramRunTest, ExamplesKeepARecordAcrossRunsAndTranslateIntoJapanese) {
   const std::string press = "tap /Canvas/ButtonPress\n";
-  ASSERT_EQ(run("--headless --scene ExamplePreferences", press + press).exitCode, 0);
-  const ProgramResult second = run("--headless --scene ExamplePreferences", press + "dump\n");
+  const std::string examples = "animal-swap-examples";
+  ASSERT_EQ(run("--headless --scene ExamplePreferences", press + press, examples).exitCode, 0);
+  const ProgramResult second =
+      run("--headless --scene ExamplePreferences", press + "dump\n", examples);
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_NE(second.out.find("Pressed 3 times"), std::string::npos) << second.out;
 
   const ProgramResult language =
-      run("--headless --scene ExampleLanguage", "tap /Canvas/Button日本語\ndump\n");
+      run("--headless --scene ExampleLanguage", "tap /Canvas/Button日本語\ndump\n", examples);
   ASSERT_EQ(language.exitCode, 0) << language.err;
   EXPECT_NE(language.out.find("スタート"), std::string::npos) << language.out;
+  EXPECT_EQ(run("--headless --scene ExampleToast", "quit\n").exitCode, 2)
+      << "the shipped game has no example scenes";
 }
 
 }  // namespace
