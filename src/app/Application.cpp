@@ -53,6 +53,7 @@ class WorldHost : public engine::LoopClient, public engine::ScriptHost {
   }
   bool quitRequested() const override { return mWorld.quitRequested(); }
   int targetFrameRate() const override { return mWorld.screen().targetFrameRate(); }
+  double idleSeconds() const override { return mWorld.idleSeconds(); }
 
   std::optional<std::pair<float, float>> centreOf(const std::string& path) override {
     return engine::designCentre(mWorld, path);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend/BackendLog.h"
 #include "engine/backend/MixerAudioDevice.h"
@@ -112,6 +113,15 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
     if (!mapper_) continue;
     if (auto e = mapper_->map(event)) out.push_back(std::move(*e));
   }
+}
+
+void SdlBackend::waitForEvents(double seconds) {
+  if (!std::isfinite(seconds)) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  const double ms = std::ceil(seconds * 1000.0);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, 1e9)));
 }
 
 void SdlBackend::render(const DrawList& frame) {

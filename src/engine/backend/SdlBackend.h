@@ -32,6 +32,7 @@ class SdlBackend : public Backend {
   // False with a logged error when no window or renderer can be made.
   bool open(const WindowConfig& config) override;
   void pollEvents(std::vector<InputEvent>& out) override;
+  void waitForEvents(double seconds) override;
   void render(const DrawList& frame) override;
   bool saveFrame(const std::string& pngPath) override;
   AudioDevice& audio() override;

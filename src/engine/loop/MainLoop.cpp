@@ -12,8 +12,18 @@ namespace engine {
 namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
+struct sigaction gOldTerm {};
+struct sigaction gOldInt {};
 
-void onStopSignal(int signal) { gStopSignal = signal; }
+// Notes the signal, then passes it on to the handler it replaced: SDL's turns it into a quit
+// event, which also ends a wait for events.
+void onStopSignal(int signal) {
+  gStopSignal = signal;
+  const struct sigaction& old = signal == SIGTERM ? gOldTerm : gOldInt;
+  if (!(old.sa_flags & SA_SIGINFO) && old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN &&
+      old.sa_handler != onStopSignal)
+    old.sa_handler(signal);
+}
 
 // Installs the stop handlers for one run and puts the old ones back afterwards.
 class StopSignals {
@@ -23,20 +33,16 @@ class StopSignals {
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, &oldTerm_);
-    sigaction(SIGINT, &action, &oldInt_);
+    sigaction(SIGTERM, &action, &gOldTerm);
+    sigaction(SIGINT, &action, &gOldInt);
   }
   ~StopSignals() {
-    sigaction(SIGTERM, &oldTerm_, nullptr);
-    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &gOldTerm, nullptr);
+    sigaction(SIGINT, &gOldInt, nullptr);
   }
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
   bool stopped() const { return gStopSignal != 0; }
-
- private:
-  struct sigaction oldTerm_ {};
-  struct sigaction oldInt_ {};
 };
 
 }  // namespace
@@ -49,6 +55,7 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
   Clock::time_point last = Clock::now();
   Clock::time_point deadline = last;
   double dt = options_.fixedStep ? options_.fixedDt : 0.0;
+  bool scriptRunning = script != nullptr;
   while (!signals.stopped() && !client_.quitRequested()) {
     if (options_.maxFrames != 0 && result.frames >= options_.maxFrames) break;
     events.clear();
@@ -72,6 +79,7 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
       }
       if (status == ScriptRunner::Status::Quit) break;
       if (status == ScriptRunner::Status::Finished && options_.fixedStep) break;
+      scriptRunning = status == ScriptRunner::Status::Running;
     }
     backend_.render(client_.frame(dt));
     ++result.frames;
@@ -81,6 +89,18 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
         client_.targetFrameRate() > 0 ? client_.targetFrameRate() : options_.defaultFrameRate;
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const double idle = scriptRunning ? 0.0 : client_.idleSeconds();
+    if (idle > std::chrono::duration<double>(period).count()) {
+      // Nothing moves: wait for input or the next timer. The wait is a frame of its own, so
+      // that timers see the time and the input that ended it starts from a fresh frame.
+      backend_.waitForEvents(idle);
+      const Clock::time_point woke = Clock::now();
+      backend_.render(client_.frame(std::chrono::duration<double>(woke - last).count()));
+      ++result.frames;
+      last = deadline = woke;
+      dt = 0.0;
+      continue;
+    }
     deadline += period;
     const Clock::time_point now = Clock::now();
     if (deadline < now - period) deadline = now;

@@ -1,6 +1,7 @@
 // The main loop: poll the backend's input, let a script act, step one frame, draw it, and
-// hold the target frame rate by sleeping (never spinning). Headless runs use a fixed frame
-// time of 1/30 s and run as fast as the CPU allows. Stops on a quit event (window close),
+// hold the target frame rate by sleeping (never spinning). When nothing moves, it waits for
+// input or the next timer instead of stepping frames that would draw the same picture.
+// Headless runs use a fixed frame time of 1/30 s and run as fast as the CPU allows. Stops on a quit event (window close),
 // SIGTERM or SIGINT, the game's quit request, or a script's quit; at the end of a script a
 // headless run ends and a windowed one goes on.
 #pragma once
@@ -23,6 +24,9 @@ class LoopClient {
   virtual bool quitRequested() const = 0;
   // Frames per second to hold; <= 0 means the platform default.
   virtual int targetFrameRate() const = 0;
+  // Seconds the loop may wait for input before the next frame is needed (see
+  // World::idleSeconds); 0 asks for the next frame at the frame rate.
+  virtual double idleSeconds() const { return 0.0; }
 };
 
 struct LoopOptions {

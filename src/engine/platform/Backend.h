@@ -4,7 +4,10 @@
 // off-screen so that a frame can be saved and looked at.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -30,6 +33,12 @@ class Backend {
   virtual bool open(const WindowConfig& config) = 0;
   // Appends the events that arrived since the last call, in design coordinates.
   virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+  // Blocks until an event arrives (input or the window's) or `seconds` pass; infinity waits
+  // for the event. The events stay queued for pollEvents. Without a window nothing can
+  // arrive: a sleep of `seconds`, a tenth of a second at most.
+  virtual void waitForEvents(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::min(seconds, 0.1)));
+  }
   virtual void render(const DrawList& frame) = 0;
   // Writes the last rendered frame (480 x 800) as PNG; false with a logged error on failure.
   virtual bool saveFrame(const std::string& pngPath) = 0;

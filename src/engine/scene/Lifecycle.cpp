@@ -67,6 +67,7 @@ void Lifecycle::wake(Component& c) {
   // An object destroyed by an earlier component's awake (a second singleton) wakes no further.
   if (c.destroyPending_ || c.gameObject().isBeingDestroyed() || !c.gameObject().activeInHierarchy())
     return;
+  wokeSinceStarts_ = true;
   if (!c.awoken_) {
     c.awoken_ = true;
     guarded(c, "awake", [&] { c.awake(); });
@@ -179,6 +180,7 @@ void Lifecycle::collectLive(std::vector<Component*>& out) const {
 void Lifecycle::runStarts() {
   // Components woken by a start hook start in the same pass, after the others.
   constexpr int kRounds = 8;
+  wokeSinceStarts_ = false;
   for (int round = 0; round <= kRounds; ++round) {
     std::vector<Component*> live;
     collectLive(live);
@@ -190,6 +192,7 @@ void Lifecycle::runStarts() {
     if (round == kRounds) {
       Log::warning("start hooks kept waking new components for " + std::to_string(kRounds) +
                    " rounds; the rest start next frame");
+      wokeSinceStarts_ = true;
       return;
     }
     for (const Handle<Component>& h : todo) {

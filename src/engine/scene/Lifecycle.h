@@ -38,6 +38,8 @@ class Lifecycle {
   void tearDown(Component& component);
 
   void runStarts();
+  // Whether a component woke since the last start pass (its start is still to run).
+  bool hasPendingStarts() const { return wokeSinceStarts_; }
   void runUpdates(float dt);
   void runGUI();
   void dispatchKey(Key key, bool down);
@@ -51,6 +53,7 @@ class Lifecycle {
 
   World& world_;
   int suspended_ = 0;
+  bool wokeSinceStarts_ = false;
   std::vector<Handle<GameObject>> pending_;
 };
 

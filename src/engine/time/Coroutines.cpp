@@ -1,7 +1,9 @@
 // Coroutine scheduling on the engine's frame clock.
 #include "engine/time/Coroutines.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/scene/Behaviour.h"
@@ -114,6 +116,16 @@ void Coroutines::runFramePass() {
   }
   inPass_ = false;
   sweep();
+}
+
+double Coroutines::secondsToNextResume(double now) const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Entry& e : entries_) {
+    if (e.cancelled) continue;
+    if (e.wait != WaitKind::Seconds) return 0.0;
+    next = std::min(next, std::max(0.0, e.resumeAt - now));
+  }
+  return next;
 }
 
 void Coroutines::runEndOfFramePass() {

@@ -29,6 +29,9 @@ class Coroutines {
   // The per-frame passes: after updates, and at the end of the frame.
   void runFramePass();
   void runEndOfFramePass();
+  // Game seconds from `now` until a coroutine is due: 0 when one waits for a frame,
+  // infinity when none waits at all.
+  double secondsToNextResume(double now) const;
 
  private:
   struct Entry {

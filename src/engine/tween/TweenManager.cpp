@@ -1,6 +1,8 @@
 // Timeline bookkeeping.
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
+
 #include <exception>
 
 #include "engine/log/Log.h"
@@ -47,6 +49,11 @@ std::size_t TweenManager::activeCount() const {
   std::size_t n = 0;
   for (const auto& t : timelines_) n += t->isActive() ? 1 : 0;
   return n;
+}
+
+bool TweenManager::anyPlaying() const {
+  return std::any_of(timelines_.begin(), timelines_.end(),
+                     [](const auto& t) { return t->isPlaying(); });
 }
 
 void TweenManager::update(float dt) {

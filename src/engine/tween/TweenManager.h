@@ -21,6 +21,8 @@ class TweenManager {
   void killLinked(const Tracked& owner);
   void killAll();
   std::size_t activeCount() const;
+  // Whether a timeline would move in the next update (active and not paused).
+  bool anyPlaying() const;
 
   void update(float dt);
 

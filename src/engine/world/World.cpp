@@ -2,6 +2,7 @@
 #include "engine/world/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/log/Log.h"
@@ -318,6 +319,7 @@ const DrawList& World::frame(float dt) {
   }
   inFrame_ = true;
   time_.advance(dt);
+  wakeWithin_ = std::numeric_limits<double>::infinity();
   applySceneLoad();  // one requested between frames
   std::vector<std::function<void()>> posted;
   posted.swap(posted_);
@@ -339,9 +341,28 @@ const DrawList& World::frame(float dt) {
   applyDestroys();
   applySceneLoad();
   layoutCanvases();
+  std::swap(previousDrawList_, drawList_);
   buildDrawList(*this, drawList_);
+  drawListChanged_ = !(drawList_ == previousDrawList_);
   inFrame_ = false;
   return drawList_;
+}
+
+void World::wakeWithin(double seconds) {
+  wakeWithin_ = std::min(wakeWithin_, std::max(0.0, seconds));
+}
+
+double World::idleSeconds() const {
+  if (drawListChanged_ || hasPendingScene_ || quitRequested_ || !posted_.empty() ||
+      !inputQueue_.empty() || !destroyQueue_.empty() || lifecycle_.hasPendingStarts() ||
+      tweens_.anyPlaying())
+    return 0.0;
+  const double gameSeconds =
+      std::min(wakeWithin_, coroutines_.secondsToNextResume(time_.time()));
+  if (gameSeconds == std::numeric_limits<double>::infinity()) return gameSeconds;
+  if (time_.timeScale() <= 0.0f) return std::numeric_limits<double>::infinity();
+  return std::min(gameSeconds / time_.timeScale(),
+                  static_cast<double>(time_.maximumDeltaTime()));
 }
 
 }  // namespace engine

@@ -105,6 +105,16 @@ class World {
   // Runs on the main thread at the start of the next frame (completion callbacks).
   void post(std::function<void()> action) { posted_.push_back(std::move(action)); }
 
+  // --- sleeping between frames
+  // Real seconds the world can go without a frame after this one: 0 while anything moves
+  // (a tween, a drawn frame unlike the last, a coroutine waiting for a frame, queued input,
+  // posts, starts or a scene load), else the time to the next timer or wake request (at
+  // most the clock's maximumDeltaTime, so that no wait is clamped away), else infinity.
+  double idleSeconds() const;
+  // Asked by a behaviour that changes what is drawn from update() on its own clock: the
+  // next frame comes within `seconds` of game time. Holds for the current frame's wait only.
+  void wakeWithin(double seconds);
+
   // --- services
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -166,6 +176,9 @@ class World {
   bool inFrame_ = false;
   bool quitRequested_ = false;
   DrawList drawList_;
+  DrawList previousDrawList_;
+  bool drawListChanged_ = true;
+  double wakeWithin_ = 0.0;  // game seconds; infinity when nothing asked
   World* previousCurrent_ = nullptr;
 };
 

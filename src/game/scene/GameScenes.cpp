@@ -9,12 +9,17 @@
 #include "game/scene/SceneMapBuilder.h"
 #include "game/scene/SceneMapDetailBuilder.h"
 #include "game/scene/SceneMenuBuilder.h"
+#include "game/scene/SceneMenuScript.h"
 #include "game/view/ViewThumbScript.h"
 #include "toolkit/panel/UPanelTemplates.h"
 
 namespace Assets::Scripts::AView {
 
 void registerGameScenes(engine::World& pWorld, const GameSceneOptions& pOptions) {
+  // The game's frame rate from its first frame, whichever scene it starts in (the menu sets
+  // the same again when it wakes).
+  pWorld.screen().setVSyncCount(0);
+  pWorld.screen().setTargetFrameRate(SceneMenuScript::kFrameRate);
   UUtility::UPanelTemplates::registerAll(pWorld.resources());
   ViewThumbScript::registerTemplate(pWorld);
   pWorld.scenes().add("SceneMenu", buildSceneMenu);

@@ -12,7 +12,8 @@ struct GameSceneOptions {
   bool mIsDevelopment = false;  // the puzzle scene's "Button (0)" and "Button (1)"
 };
 
-// Registers every game scene and the shared panel templates they use.
+// Registers every game scene and the shared panel templates they use, and sets the game's
+// frame rate.
 void registerGameScenes(engine::World& pWorld, const GameSceneOptions& pOptions);
 
 }  // namespace Assets::Scripts::AView

@@ -26,6 +26,7 @@ void UImageAnimateScript::show() {
 void UImageAnimateScript::update(float dt) {
   if (!mIsPlaying) return;
   mAccSeconds += dt;
+  wakeForNextPicture(world(), mAccSeconds, FrameDuration);
   if (mAccSeconds < FrameDuration) return;
   mAccSeconds -= FrameDuration;
   mCurrentSpriteIndex += mIsForward ? 1 : -1;

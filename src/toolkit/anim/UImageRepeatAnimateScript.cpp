@@ -16,6 +16,7 @@ void UImageRepeatAnimateScript::update(float dt) {
           spriteAt(Sprites, repeatFrameIndex(mAccSeconds, FrameDuration, mSpriteCount))) {
     assignSpriteIfChanged(*mImage, sprite);
   }
+  wakeForNextPicture(world(), mAccSeconds, FrameDuration);
 }
 
 void UImageRepeatAnimateScript::setImageByIndex(std::int32_t pImageIndex) {

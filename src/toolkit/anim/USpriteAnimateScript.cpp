@@ -21,6 +21,7 @@ void USpriteAnimateScript::playAnimate() {
 void USpriteAnimateScript::update(float dt) {
   if (!mIsPlaying || !mSpriteRenderer || !mSpriteRenderer->enabled()) return;
   mAccSeconds += dt;
+  wakeForNextPicture(world(), mAccSeconds, PFrameDuration);
   if (mAccSeconds < PFrameDuration) return;
   mAccSeconds -= PFrameDuration;
   ++mCurrentSpriteIndex;

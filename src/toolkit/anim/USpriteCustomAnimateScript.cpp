@@ -101,6 +101,7 @@ void USpriteCustomAnimateScript::update(float dt) {
   if (!mAnimateType || !mSpriteRenderer || !mIsAnimate) return;
   if (mPlayTypeRemainTimes != -1 && mPlayTypeRemainTimes <= 0) return;
   mAccSeconds += dt;
+  wakeForNextPicture(world(), mAccSeconds, mFrameDuration);
   if (mAccSeconds < mFrameDuration) return;
   mAccSeconds -= mFrameDuration;  // at most one frame per engine frame; the rest carries over
 

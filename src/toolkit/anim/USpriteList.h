@@ -1,11 +1,13 @@
 // What the picture behaviours share: the picture type they hold, the one way they assign a
-// picture (only when it differs from the one shown) and the frame of an endless cycle.
+// picture (only when it differs from the one shown), the frame of an endless cycle and the
+// wake-up call for the next picture (the main loop sleeps while nothing else moves).
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "engine/resources/Sprite.h"
+#include "engine/world/World.h"
 
 namespace Assets::Scripts::UUtility {
 
@@ -25,6 +27,16 @@ bool assignSpriteIfChanged(Target& pTarget, const USprite& pSprite) {
 inline long repeatFrameIndex(float pTotalSeconds, float pFrameDuration, long pCount) {
   if (pCount <= 0 || pFrameDuration <= 0.0f) return -1;
   return static_cast<long>(static_cast<double>(pTotalSeconds) / pFrameDuration) % pCount;
+}
+
+// Asks the world for a frame when the next picture of a flip-book is due: `pSeconds` into
+// pictures of `pFrameDuration` each.
+inline void wakeForNextPicture(engine::World& pWorld, float pSeconds, float pFrameDuration) {
+  if (pFrameDuration <= 0.0f) return;
+  const double into = static_cast<double>(pSeconds) -
+                      static_cast<double>(pFrameDuration) *
+                          static_cast<long>(static_cast<double>(pSeconds) / pFrameDuration);
+  pWorld.wakeWithin(static_cast<double>(pFrameDuration) - into);
 }
 
 // The sprite at the index, or null outside 0 .. count - 1.

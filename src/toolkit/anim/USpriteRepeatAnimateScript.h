@@ -34,6 +34,7 @@ class USpriteRepeatAnimateScript : public engine::Behaviour {
             spriteAt(Sprites, repeatFrameIndex(mAccSeconds, FrameDuration, mSpriteCount))) {
       assignSpriteIfChanged(*mSpriteRenderer, sprite);
     }
+    wakeForNextPicture(world(), mAccSeconds, FrameDuration);
   }
 
  private:

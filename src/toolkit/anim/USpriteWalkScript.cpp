@@ -7,6 +7,7 @@ void USpriteWalkScript::update(float dt) {
   if (!mSpriteRenderer || !mSpriteRenderer->enabled() || !mIsAnimate) return;
   mAccSeconds += dt;
   if (PFrameDuration <= 0.0f) return;
+  wakeForNextPicture(world(), mAccSeconds, PFrameDuration);
   const bool first = static_cast<long>(mAccSeconds / PFrameDuration) % 2 == 0;
   USprite sprite;
   switch (mCEnumDirection) {

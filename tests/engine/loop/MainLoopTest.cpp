@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <ctime>
+#include <limits>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -22,8 +25,14 @@ class FakeBackend : public Backend {
   void render(const DrawList&) override { ++rendered; }
   bool saveFrame(const std::string&) override { return true; }
   AudioDevice& audio() override { std::abort(); }
+  // Nothing arrives: a finite wait passes in full, an endless one at once.
+  void waitForEvents(double seconds) override {
+    waits.push_back(seconds);
+    if (std::isfinite(seconds)) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  }
 
   std::vector<InputEvent> pending;
+  std::vector<double> waits;
   int rendered = 0;
 };
 
@@ -37,6 +46,7 @@ class FakeGame : public LoopClient, public ScriptHost {
   }
   bool quitRequested() const override { return quit; }
   int targetFrameRate() const override { return fps; }
+  double idleSeconds() const override { return idle; }
   std::optional<std::pair<float, float>> centreOf(const std::string&) override {
     return std::nullopt;
   }
@@ -49,6 +59,7 @@ class FakeGame : public LoopClient, public ScriptHost {
   DrawList list;
   bool quit = false;
   int fps = 30;
+  double idle = 0.0;
 };
 
 LoopOptions headless(std::uint64_t maxFrames) {
@@ -137,6 +148,42 @@ TEST(MainLoopTest, WindowedLoopHoldsTheFrameRateBySleeping) {
   for (std::size_t i = 1; i < game.dts.size(); ++i) {
     EXPECT_GT(game.dts[i], 0.0);  // a frame that catches up after a stall may be short
     EXPECT_LE(game.dts[i], o.maxDt);
+  }
+}
+
+TEST(MainLoopTest, AnIdleGameWaitsForEventsAndTheWaitIsAFrameOfItsOwn) {
+  FakeBackend backend;
+  FakeGame game;
+  game.fps = 100;
+  game.idle = 0.05;  // a timer due in 50 ms
+  LoopOptions o;
+  o.maxFrames = 4;
+  MainLoop(backend, game, o).run(nullptr, nullptr);
+  // a frame, the wait, the frame that spends it; again
+  ASSERT_EQ(backend.waits, (std::vector<double>{0.05, 0.05}));
+  ASSERT_EQ(game.dts.size(), 4u);
+  EXPECT_GE(game.dts[1], 0.05) << "the timer sees the time waited, unclamped";
+  EXPECT_LT(game.dts[2], 0.01) << "input that ended a wait starts a fresh frame";
+
+  FakeBackend sleeper;
+  game.dts.clear();
+  game.idle = std::numeric_limits<double>::infinity();
+  MainLoop(sleeper, game, o).run(nullptr, nullptr);
+  EXPECT_EQ(sleeper.waits.size(), 2u) << "only input can change anything: wait for it";
+}
+
+TEST(MainLoopTest, NeitherAShortIdleNorARunningScriptWaits) {
+  for (const char* script : {"", "frames 5"}) {
+    FakeBackend backend;
+    FakeGame game;
+    game.fps = 100;
+    game.idle = *script ? 10.0 : 0.005;  // under a period of 10 ms
+    LoopOptions o;
+    o.maxFrames = 4;
+    ScriptRunner runner(parseScript(script, 480, 800).steps);
+    MainLoop(backend, game, o).run(*script ? &runner : nullptr, &game);
+    EXPECT_TRUE(backend.waits.empty()) << script;
+    EXPECT_EQ(game.dts.size(), 4u) << script;
   }
 }
 

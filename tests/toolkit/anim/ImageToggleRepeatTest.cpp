@@ -1,5 +1,8 @@
-// Picture toggles and endless picture cycles on images, frame by frame.
+// Picture toggles and endless picture cycles on images, frame by frame, and the frames a
+// cycle asks of the main loop.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "engine/ui/Image.h"
 #include "toolkit/anim/UImageRepeatAnimateScript.h"
@@ -79,6 +82,14 @@ TEST_F(RepeatTest, LongFrameSkipsPictures) {
   repeat->FrameDuration = 0.125f;
   ui.frames(1, 0.3125f);
   EXPECT_EQ(shown(), "F2") << "F1 was never shown";
+}
+
+TEST_F(RepeatTest, TheWorldSleepsNoLongerThanToTheNextPicture) {
+  steps(7);  // 0.875 s: the next picture at 1.0 s
+  EXPECT_DOUBLE_EQ(ui.world.idleSeconds(), 0.125);
+  repeat->stopAnimate();
+  steps(2);
+  EXPECT_EQ(ui.world.idleSeconds(), std::numeric_limits<double>::infinity()) << "stopped";
 }
 
 TEST_F(RepeatTest, IndexOutsideTheListChangesNothing) {
