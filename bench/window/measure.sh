@@ -58,13 +58,16 @@ stop() {
   t1=$(now_us)
   pid=""
   quit_ms=$(awk -v d=$((t1 - t0)) 'BEGIN {printf "%.1f", d / 1000}')
+  closed_ms=$(awk -v c="$(field closed_us)" -v t="$t0" 'BEGIN {printf "%.1f", (c - t) / 1000}')
 }
 window_id() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
 
 game_cmd() { echo "$game" --data-dir "$work/data" "${game_args[@]}" "$@"; }
 
 # --- start-up, memory at start, quit
-for name in game bare; do : > "$work/$name.first"; : > "$work/$name.quit"; : > "$work/$name.rss"; done
+for name in game bare; do
+  : > "$work/$name.first"; : > "$work/$name.quit"; : > "$work/$name.closed"; : > "$work/$name.rss"
+done
 for _ in $(seq "$runs"); do
   for name in game bare; do
     if [ "$name" = game ]; then
@@ -81,6 +84,7 @@ for _ in $(seq "$runs"); do
     rss_mb "$pid" VmRSS >> "$work/$name.rss"
     stop
     echo "$quit_ms" >> "$work/$name.quit"
+    echo "$closed_ms" >> "$work/$name.closed"
   done
 done
 report() {  # report WHAT UNIT GAME BARE
@@ -89,6 +93,7 @@ report() {  # report WHAT UNIT GAME BARE
 echo "renderer: $renderer (bare program on the same); median of $runs start-ups"
 report "exec to first presented frame" ms "$(median < "$work/game.first")" "$(median < "$work/bare.first")"
 report "resident memory 1 s after start" MB "$(median < "$work/game.rss")" "$(median < "$work/bare.rss")"
+report "SIGTERM to window closed" ms "$(median < "$work/game.closed")" "$(median < "$work/bare.closed")"
 report "SIGTERM to exit" ms "$(median < "$work/game.quit")" "$(median < "$work/bare.quit")"
 
 # --- idle: CPU share of one core and frames presented over $idle seconds

@@ -1,6 +1,7 @@
 // Preloaded (LD_PRELOAD) into a program under measurement: counts the frames it presents and
-// notes when the first one came and which renderer drew it, in a small shared file that the
-// measuring script reads while the program runs. Neither the game nor the bare program knows.
+// notes when the first one came, which renderer drew it and when the window closed, in a
+// small shared file that the measuring script reads while the program runs and after it
+// ended. Neither the game nor the bare program knows.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -19,6 +20,7 @@ struct Probe {
   char* report = nullptr;  // the shared file, one line rewritten in place
   unsigned long long presents = 0;
   long long firstPresentUs = 0;  // CLOCK_REALTIME, as bash's EPOCHREALTIME
+  long long windowClosedUs = 0;
   char renderer[24] = "none";
 };
 
@@ -39,8 +41,14 @@ Probe& probe() {
 
 void writeReport(Probe& p) {
   if (!p.report) return;
-  std::snprintf(p.report, kReportSize, "presents %llu first_us %lld renderer %s\n", p.presents,
-                p.firstPresentUs, p.renderer);
+  std::snprintf(p.report, kReportSize, "presents %llu first_us %lld closed_us %lld renderer %s\n",
+                p.presents, p.firstPresentUs, p.windowClosedUs, p.renderer);
+}
+
+long long nowUs() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 template <typename F>
@@ -66,10 +74,14 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   static const auto next = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
   next(renderer);
   Probe& p = probe();
-  if (p.presents++ == 0) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    p.firstPresentUs = static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-  }
+  if (p.presents++ == 0) p.firstPresentUs = nowUs();
+  writeReport(p);
+}
+
+extern "C" void SDL_DestroyWindow(SDL_Window* window) {
+  static const auto next = real<void (*)(SDL_Window*)>("SDL_DestroyWindow");
+  next(window);
+  Probe& p = probe();
+  p.windowClosedUs = nowUs();
   writeReport(p);
 }

@@ -172,6 +172,8 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   if (script) runner.emplace(std::move(script->steps));
   const engine::LoopResult result =
       engine::MainLoop(*backend, host, loop).run(runner ? &*runner : nullptr, &host);
+  // the player sees the game end now; the scenes' teardown and the sound device come after
+  if (window) window->closeWindow();
   return result.exitCode;
 }
 

@@ -48,11 +48,17 @@ bool isFullscreenToggle(const SDL_Event& event) {
 SdlBackend::SdlBackend(std::shared_ptr<FontSet> fonts) : fonts_(std::move(fonts)) {}
 
 SdlBackend::~SdlBackend() {
-  audio_.reset();
+  closeWindow();
+  audio_.reset();  // after the window: closing the sound device takes tens of milliseconds
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::closeWindow() {
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  window_ = nullptr;
 }
 
 bool SdlBackend::open(const WindowConfig& config) {

@@ -47,6 +47,9 @@ class SdlBackend : public Backend {
   float displayDpi(float fallback) const;
   // Between the window and the full screen; F11 and Alt+Enter do the same.
   void toggleFullscreen();
+  // Takes the window off the screen at once; sound plays on until the backend goes. Frames
+  // after it are neither drawn nor kept for saving.
+  void closeWindow();
   // Lets the screen blank and sleep as the system decides, or keeps it awake.
   void setScreenSaver(bool allowed);
 

@@ -165,6 +165,21 @@ TEST_F(BackendTest, UnchangedFramesAreNotDrawnAgainUnlessTheWindowAsks) {
   EXPECT_EQ(backend.framesDrawn(), first + 2);
 }
 
+TEST_F(BackendTest, TheWindowClosesFirstAndTheSoundDeviceAfterIt) {
+  {
+    SdlBackend backend(fonts);
+    ASSERT_TRUE(backend.open({}));
+    backend.audio();  // opens the sound device
+    const Uint32 id = SDL_GetWindowID(backend.window());
+    backend.closeWindow();
+    EXPECT_EQ(SDL_GetWindowFromID(id), nullptr) << "the window is gone";
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the sound device is still open";
+    backend.render(sampleFrame());
+    EXPECT_EQ(backend.framesDrawn(), 0u) << "nothing is drawn without a window";
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the backend closed the sound device";
+}
+
 TEST_F(BackendTest, SavedFramesMatchBetweenBackends) {
   SdlBackend window(fonts);
   ASSERT_TRUE(window.open({}));
