@@ -75,8 +75,6 @@ FontPaths defaultFontPaths(const std::vector<std::string>& assetRoots) {
     paths.latin.push_back(root + "/fonts/DejaVuSans.ttf");
     paths.cjk.push_back(root + "/fonts/wqy-microhei.ttc");
   }
-  paths.latin.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-  paths.cjk.push_back("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
   return paths;
 }
 

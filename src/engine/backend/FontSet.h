@@ -19,8 +19,8 @@ struct FontPaths {
   std::vector<std::string> cjk;
 };
 
-// The packaged faces under each asset root ("fonts/DejaVuSans.ttf", "fonts/wqy-microhei.ttc"),
-// then the system's copies of the same faces.
+// The packaged faces under each asset root ("fonts/DejaVuSans.ttf", "fonts/wqy-microhei.ttc").
+// The game ships its fonts, so no system font is looked for: a missing one shows at once.
 FontPaths defaultFontPaths(const std::vector<std::string>& assetRoots);
 
 // A piece of text that one face draws.

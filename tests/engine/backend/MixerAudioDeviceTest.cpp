@@ -10,13 +10,20 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
+#include "engine/support/TempDir.h"
 
 namespace engine {
 namespace {
 
+// This file's clips, removed when the tests end.
+const std::filesystem::path& clipFolder() {
+  static const test::TempDir folder;
+  return folder.path();
+}
+
 // A mono 16-bit WAV of `seconds` of a quiet square wave.
 std::string writeWav(const std::string& name, double seconds) {
-  const auto path = (std::filesystem::temp_directory_path() / name).string();
+  const auto path = (clipFolder() / name).string();
   const std::uint32_t rate = 22050;
   const auto samples = static_cast<std::uint32_t>(rate * seconds);
   std::ofstream out(path, std::ios::binary);
@@ -96,7 +103,7 @@ TEST(MixerAudioDeviceTest, ManyOneShotsGetVoices) {
 
 TEST(MixerAudioDeviceTest, MissingAndBrokenClipsDoNotPlay) {
   MixerAudioDevice device;
-  const auto broken = (std::filesystem::temp_directory_path() / "animal-swap-broken.wav").string();
+  const auto broken = (clipFolder() / "animal-swap-broken.wav").string();
   std::ofstream(broken) << "RIFF but not really";
   LogCapture log;
   EXPECT_EQ(device.play("/nonexistent/clip.ogg", false, 1.0f), 0);

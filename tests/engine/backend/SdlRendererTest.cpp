@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -298,7 +299,7 @@ TEST(SdlRendererCacheTest, TexturesGoWithTheirImagesAndIdleTexts) {
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(sdl, nullptr);
   {
-    SdlRenderer renderer(sdl, std::make_shared<FontSet>(defaultFontPaths({})));
+    SdlRenderer renderer(sdl, std::make_shared<FontSet>(defaultFontPaths({ANIMAL_SWAP_SOURCE_DIR "/assets"})));
     auto image = quadImage(3);
     DrawList list;
     list.items.push_back(DrawSprite{image, {}, {0, 0, 10, 10}, 0, {}});
@@ -355,10 +356,10 @@ TEST(SoftwareFrameTest, SavesAPngOrReportsFailure) {
   DrawList list;
   list.clear = {0, 1, 0, 1};
   frame.draw(list);
-  const auto path = std::filesystem::temp_directory_path() / "animal-swap-frame-test.png";
+  const test::TempDir folder;
+  const auto path = folder.path() / "frame.png";
   ASSERT_TRUE(frame.savePng(path.string()));
   EXPECT_GT(std::filesystem::file_size(path), 0u);
-  std::filesystem::remove(path);
   EXPECT_FALSE(frame.savePng("/nonexistent-dir/x.png"));
 }
 

@@ -31,16 +31,19 @@ void writeSample(const std::filesystem::path& file, bool jpeg) {
 class ResourcesTest : public ::testing::Test {
  protected:
   ResourcesTest() {
-    std::filesystem::create_directories(first.path() / "gfx/Africa");
-    std::filesystem::create_directories(second.path() / "Language");
-    std::filesystem::create_directories(second.path() / "gfx/Africa");
-    writeSample(first.path() / "gfx/Africa/Antelope.png", false);
-    writeSample(second.path() / "gfx/Africa/Lion.jpg", true);
-    std::ofstream(second.path() / "Language/Tw_En_mml2.txt") << "Play=Play\n";
-    std::ofstream(second.path() / "click.ogg") << "not really audio";
-    resources.setRoots({first.path(), second.path()});
+    std::filesystem::create_directories(first / "gfx/Africa");
+    std::filesystem::create_directories(second / "Language");
+    std::filesystem::create_directories(second / "gfx/Africa");
+    writeSample(first / "gfx/Africa/Antelope.png", false);
+    writeSample(second / "gfx/Africa/Lion.jpg", true);
+    std::ofstream(second / "Language/Tw_En_mml2.txt") << "Play=Play\n";
+    std::ofstream(second / "click.ogg") << "not really audio";
+    resources.setRoots({first, second});
   }
-  test::TempDir first, second;
+  // Two asset roots side by side in one test folder, which also holds the file that
+  // escaping paths must not reach.
+  test::TempDir box;
+  const std::filesystem::path first = box.path() / "first", second = box.path() / "second";
   Resources resources;
 };
 
@@ -95,12 +98,12 @@ TEST_F(ResourcesTest, TextsAndClipsResolveTheirExtensions) {
   EXPECT_EQ(resources.loadText("Language/Tw_En_mml2").value_or(""), "Play=Play\n");
   auto clip = resources.loadAudioClip("click");
   ASSERT_TRUE(clip);
-  EXPECT_EQ(clip->file, (second.path() / "click.ogg").string());
+  EXPECT_EQ(clip->file, (second / "click.ogg").string());
 }
 
 TEST_F(ResourcesTest, MissingBrokenOrEscapingPathsYieldNoneWithAnError) {
-  std::ofstream(first.path() / "gfx/Broken.png") << "not a picture";
-  std::ofstream(first.path().parent_path() / "outside.png") << "x";
+  std::ofstream(first / "gfx/Broken.png") << "not a picture";
+  std::ofstream(first.parent_path() / "outside.png") << "x";
   LogCapture log;
   EXPECT_FALSE(resources.loadTexture("gfx/Africa/Zebra"));
   EXPECT_TRUE(log.contains(LogLevel::Error, "gfx/Africa/Zebra"));

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <map>
 
+#include "engine/support/TempDir.h"
+
 namespace engine {
 namespace {
 
@@ -129,14 +131,14 @@ TEST(ScriptRunnerTest, FailuresStopWithTheirLine) {
 }
 
 TEST(ScriptRunnerTest, DumpWritesTheTree) {
-  const auto path = std::filesystem::temp_directory_path() / "animal-swap-dump-test.txt";
+  const test::TempDir folder;
+  const auto path = folder.path() / "dump.txt";
   RecordingHost host;
   EXPECT_EQ(run("dump " + path.string(), host), ScriptRunner::Status::Finished);
   std::ifstream in(path);
   std::string line;
   std::getline(in, line);
   EXPECT_EQ(line, "/Canvas active");
-  std::filesystem::remove(path);
 }
 
 }  // namespace
