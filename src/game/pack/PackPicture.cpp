@@ -165,7 +165,7 @@ engine::Texture PackPicture::cropAndScale(const engine::Texture& src, int width,
 
 PackPicture::Prepared PackPicture::prepare(const std::filesystem::path& file) {
   Prepared out;
-  const std::string name = "'" + file.string() + "'";
+  const std::string name = '\'' + file.string() + '\'';
   const std::optional<std::string> bytes = CUtility::CFileUtil::readAll(file.string());
   std::error_code ec;
   if (!bytes || !std::filesystem::is_regular_file(file, ec)) {
