@@ -1,13 +1,13 @@
 # Installed layout and the Debian package: the program in bin/, its assets (packaged and
-# generated, with the built catalogue) in share/animal-swap/ where it looks for them first,
-# the desktop entry, hicolor icons and AppStream metainfo; `cpack -G DEB` wraps the same tree.
-include(GNUInstallDirs)
+# generated, with the shipped catalogue) in share/games/animal-swap/ where it looks for them
+# first, the desktop entry, hicolor icons and AppStream metainfo; `cpack -G DEB` wraps the same
+# tree. Nothing is installed into the player's data folder: docs/desktop.md says why.
 
 set(ANIMAL_SWAP_APP_ID io.animalswap.AnimalSwap)
 
 install(TARGETS animal-swap RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/animal-swap)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/animal-swap OPTIONAL)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${ANIMAL_SWAP_ASSETS_INSTALL_DIR})
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${ANIMAL_SWAP_ASSETS_INSTALL_DIR} OPTIONAL)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/animal-swap.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icon/animal-swap.png

@@ -83,7 +83,7 @@ std::vector<fs::path> findAssetRoots(const Options& options) {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const fs::path installed = exe.parent_path().parent_path() / "share" / "animal-swap";
+    const fs::path installed = exe.parent_path().parent_path() / ANIMAL_SWAP_ASSETS_INSTALL_DIR;
     if (fs::is_directory(installed, ec)) return {installed};
   }
   return {fs::path(ANIMAL_SWAP_SOURCE_DIR) / "assets", fs::path(ANIMAL_SWAP_BINARY_DIR) / "assets"};

@@ -15,8 +15,8 @@ class World;
 
 namespace app {
 
-// Where the game's assets are: --assets-dir, else the installed share/animal-swap beside the
-// program, else the source tree's assets/ and the build tree's generated assets/.
+// Where the game's assets are: --assets-dir, else the installed share/games/animal-swap beside
+// the program, else the source tree's assets/ and the build tree's generated assets/.
 std::vector<std::filesystem::path> findAssetRoots(const Options& options);
 
 // Registers scenes beyond the game's own (the examples program adds its example scenes).

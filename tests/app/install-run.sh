@@ -9,7 +9,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share
-for f in bin/animal-swap share/animal-swap/dbPuzzle.db share/animal-swap/fonts/DejaVuSans.ttf \
+for f in bin/animal-swap share/games/animal-swap/dbPuzzle.db share/games/animal-swap/fonts/DejaVuSans.ttf \
          share/applications/animal-swap.desktop \
          share/icons/hicolor/256x256/apps/animal-swap.png \
          share/icons/hicolor/scalable/apps/animal-swap.svg \
@@ -26,7 +26,7 @@ fi
 printf 'screenshot %s/shot.png\ndump %s/tree.txt\nquit\n' "$prefix" "$prefix" > "$prefix/script.txt"
 # without the title picture in the installed tree, a program that read the source tree
 # instead would not notice
-rm "$share/animal-swap/gfx/ui/Title.png"
+rm "$share/games/animal-swap/gfx/ui/Title.png"
 mkdir "$prefix/elsewhere"
 (cd "$prefix/elsewhere" && ../bin/animal-swap --headless --data-dir "$prefix/data" \
    --script "$prefix/script.txt" 2>"$prefix/err.txt") || { cat "$prefix/err.txt"; exit 1; }

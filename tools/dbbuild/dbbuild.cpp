@@ -1,14 +1,17 @@
 // dbbuild: makes a puzzle catalogue database from its SQL text (a schema file, then rows
 // files) and checks that the rows make a catalogue the game can play. The output appears
 // only when everything succeeded, so a bad rows file never leaves a half-built database.
+// The catalogue's version goes into SQLite's user_version: an installed copy with a lower one
+// is upgraded by the game on its next start.
 //
-//   dbbuild OUTPUT.db SCHEMA.sql [ROWS.sql ...]
+//   dbbuild [--catalogue-version N] OUTPUT.db SCHEMA.sql [ROWS.sql ...]
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -208,7 +211,8 @@ bool exec(sqlite3* pDb, const char* pSql, Problems& pProblems) {
   return true;
 }
 
-bool build(const fs::path& pTemp, const std::vector<fs::path>& pSources, Problems& pProblems) {
+bool build(const fs::path& pTemp, const std::vector<fs::path>& pSources, long pVersion,
+           Problems& pProblems) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(pTemp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
@@ -222,7 +226,9 @@ bool build(const fs::path& pTemp, const std::vector<fs::path>& pSources, Problem
   }
   if (ok) {
     checkCatalogue(db, pProblems);
-    ok = pProblems.count() == 0 && exec(db, "COMMIT", pProblems);
+    const std::string version = "PRAGMA user_version = " + std::to_string(pVersion);
+    ok = pProblems.count() == 0 && exec(db, version.c_str(), pProblems) &&
+         exec(db, "COMMIT", pProblems);
   }
   if (sqlite3_close(db) != SQLITE_OK) {
     pProblems.add(pTemp.string(), "cannot close the database");
@@ -231,23 +237,41 @@ bool build(const fs::path& pTemp, const std::vector<fs::path>& pSources, Problem
   return ok;
 }
 
+// A whole number from 0 that fits SQLite's user_version.
+std::optional<long> versionNamed(const std::string& pText) {
+  std::size_t end = 0;
+  try {
+    const long value = std::stol(pText, &end);
+    if (end == pText.size() && value >= 0 && value <= 0x7fffffff) return value;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "Usage: dbbuild OUTPUT.db SCHEMA.sql [ROWS.sql ...]\n");
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<long> version = 0;
+  if (args.size() >= 2 && args[0] == "--catalogue-version") {
+    version = versionNamed(args[1]);
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.size() < 2 || !version) {
+    std::fprintf(stderr,
+                 "Usage: dbbuild [--catalogue-version N] OUTPUT.db SCHEMA.sql [ROWS.sql ...]\n");
     return 2;
   }
-  const fs::path output = argv[1];
+  const fs::path output = args[0];
   const fs::path temp = output.string() + ".tmp";
-  const std::vector<fs::path> sources(argv + 2, argv + argc);
+  const std::vector<fs::path> sources(args.begin() + 1, args.end());
 
   std::error_code ignored;
   fs::create_directories(output.parent_path().empty() ? "." : output.parent_path(), ignored);
   fs::remove(temp, ignored);
 
   Problems problems;
-  if (!build(temp, sources, problems)) {
+  if (!build(temp, sources, *version, problems)) {
     fs::remove(temp, ignored);
     fs::remove(output, ignored);  // never leave an older catalogue looking current
     std::fprintf(stderr, "dbbuild: %s not built (%d problem%s)\n", output.c_str(), problems.count(),

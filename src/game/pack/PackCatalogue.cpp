@@ -109,18 +109,22 @@ int32_t PackCatalogue::risingMode(int i) {
   return 45;
 }
 
+bool PackCatalogue::isFreeThumbPlace(std::pair<int32_t, int32_t> place,
+                                     const std::vector<std::pair<int32_t, int32_t>>& taken) {
+  const int32_t w = PackPicture::kThumbWidth, h = PackPicture::kThumbHeight;
+  const auto [x, y] = place;
+  return std::all_of(taken.begin(), taken.end(), [&](const std::pair<int32_t, int32_t>& t) {
+    return x + w + kGap <= t.first || t.first + w + kGap <= x || y + h + kGap <= t.second ||
+           t.second + h + kGap <= y;
+  });
+}
+
 std::optional<std::pair<int32_t, int32_t>> PackCatalogue::freeThumbPlace(
     const std::vector<std::pair<int32_t, int32_t>>& taken) {
-  const int32_t w = PackPicture::kThumbWidth, h = PackPicture::kThumbHeight;
-  auto clear = [&](int32_t x, int32_t y) {
-    return std::all_of(taken.begin(), taken.end(), [&](const std::pair<int32_t, int32_t>& t) {
-      return x + w + kGap <= t.first || t.first + w + kGap <= x || y + h + kGap <= t.second ||
-             t.second + h + kGap <= y;
-    });
-  };
+  const int32_t w = PackPicture::kThumbWidth;
   for (int32_t y = kTopBand; y <= kLowestTop; y += kScanStep) {
     for (int32_t x = kSideMargin; x <= kScreenWidth - w - kSideMargin; x += kScanStep) {
-      if (clear(x, y)) return std::make_pair(x, y);
+      if (isFreeThumbPlace({x, y}, taken)) return std::make_pair(x, y);
     }
   }
   return std::nullopt;

@@ -51,6 +51,9 @@ class PackCatalogue {
   // screen below the title band without touching the taken ones; none when nowhere fits.
   static std::optional<std::pair<int32_t, int32_t>> freeThumbPlace(
       const std::vector<std::pair<int32_t, int32_t>>& pTaken);
+  // Whether a thumbnail at pPlace keeps the gap to every taken one.
+  static bool isFreeThumbPlace(std::pair<int32_t, int32_t> pPlace,
+                               const std::vector<std::pair<int32_t, int32_t>>& pTaken);
 
  private:
   std::filesystem::path mDbPath;

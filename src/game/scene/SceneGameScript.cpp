@@ -16,6 +16,7 @@
 #include "game/board/PuzzleBoard.h"
 #include "game/const/ConstV.h"
 #include "game/data/SceneParameter.h"
+#include "game/db/CatalogueUpgrade.h"
 #include "game/data/SingletonData.h"
 #include "game/db/SqliteCreateUtil.h"
 #include "game/db/TblCategoryDAL.h"
@@ -28,7 +29,6 @@
 #include "library/math/CRandomUtil.h"
 #include "library/text/CStringUtil.h"
 #include "toolkit/anim/UImageRepeatAnimateScript.h"
-#include "toolkit/db/USqliteCopyUtil.h"
 #include "toolkit/log/ULog.h"
 #include "toolkit/lookup/UCanvasGetUtil.h"
 #include "toolkit/lookup/USceneUtil.h"
@@ -71,7 +71,7 @@ void selectFirstPuzzleWhenNoneChosen(Data::SingletonData& pData) {
   ULog::d("SceneGame: no puzzle chosen, opening the next level of Cute");
   pData.checkInitialAllPreference(false);
   pData.loadAllPreference();
-  UUtility::USqliteCopyUtil::installWhenMissingOrEmpty(kDatabaseName);
+  CatalogueUpgrade::installOrUpgrade(kDatabaseName);
   pData.openEarnedLocks();
   auto category = Sqlite::dbPuzzle::SqliteCreateUtil::getInstance_TblCategoryDAL().get_by_EngName(
       kFallbackCategory);

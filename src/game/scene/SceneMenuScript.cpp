@@ -10,6 +10,7 @@
 #include "game/audio/S_SoundScript.h"
 #include "game/const/ConstV.h"
 #include "game/data/SingletonData.h"
+#include "game/db/CatalogueUpgrade.h"
 #include "library/math/CVersionData.h"
 #include "sqlite/const/ConstDatabase.h"
 #include "sqlite/helper/CSqliteHelper.h"
@@ -68,7 +69,7 @@ void SceneMenuScript::awake() {
   mSingletonData->checkInitialAllPreference(false);
   mSingletonData->loadAllPreference();
 
-  USqliteCopyUtil::installWhenMissingOrEmpty(dbName());
+  CatalogueUpgrade::installOrUpgrade(dbName());
   mSingletonData->openEarnedLocks();
   if (mPanelToastScript) {
     if (!USqliteCopyUtil::IsDB_Exists(dbName()))

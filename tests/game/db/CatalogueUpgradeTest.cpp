@@ -1,0 +1,153 @@
+// The installed catalogue meets a newer shipped one: built-in rows are replaced (a puzzle
+// gained, one changed), own levels stay after the new last level with their thumbnails moved
+// off the new ones; an equal or older shipped copy changes nothing; a failure keeps the old
+// copy whole.
+#include "game/db/CatalogueUpgrade.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/support/TempDir.h"
+#include "game/pack/PackCatalogue.h"
+
+namespace Assets::Scripts::AView {
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = CatalogueUpgrade::Outcome;
+
+// Runs SQL on a catalogue file; the rows it returns, one "a|b|c" line each.
+std::string sql(const fs::path& db, const std::string& statements) {
+  sqlite3* h = nullptr;
+  EXPECT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+  std::string out;
+  char* error = nullptr;
+  sqlite3_exec(
+      h, statements.c_str(),
+      [](void* o, int n, char** v, char**) {
+        auto& text = *static_cast<std::string*>(o);
+        for (int i = 0; i < n; ++i) text += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
+        text += "\n";
+        return 0;
+      },
+      &out, &error);
+  EXPECT_EQ(error, nullptr) << error << "\n" << statements;
+  sqlite3_free(error);
+  sqlite3_close(h);
+  return out;
+}
+
+class CatalogueUpgradeTest : public ::testing::Test {
+ protected:
+  CatalogueUpgradeTest() {
+    const fs::path fixture = fs::path(ANIMAL_SWAP_BINARY_DIR) / "fixtures/catalogue/dbPuzzle.db";
+    fs::copy_file(fixture, installed());
+    fs::copy_file(fixture, shipped());
+    // the player added two photos to Cute (levels 1-3 are the game's)
+    sql(installed(),
+        "PRAGMA user_version = 7;"
+        "INSERT INTO tblPuzzle (EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, ThumbPy,"
+        " HintTimes, Mode, CategoryID, LevelNo) VALUES"
+        " ('Our Cat', '', 'own/OurCat.jpg', 'own/OurCat_s.jpg', 8, 236, 3, 44, 5, 4),"
+        " ('Rex', '', 'own/Rex.jpg', 'own/Rex_s.jpg', 112, 236, 3, 33, 5, 5);");
+  }
+  fs::path installed() const { return folder.path() / "installed.db"; }
+  fs::path shipped() const { return folder.path() / "shipped.db"; }
+  std::string puzzles(const fs::path& db) const {
+    return sql(db,
+               "SELECT CategoryID, LevelNo, EngName, ImagePath, ThumbPx, ThumbPy, Mode FROM "
+               "tblPuzzle ORDER BY CategoryID, LevelNo");
+  }
+  // The next release: Cute gains a hamster where the player's first photo sits, and the
+  // kitten's text is corrected.
+  void shipNewerRelease() {
+    sql(shipped(),
+        "PRAGMA user_version = 8;"
+        "UPDATE tblPuzzle SET EngDescription = 'A kitten chases yarn.' WHERE EngName = 'Kitten';"
+        "INSERT INTO tblPuzzle (EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, ThumbPy,"
+        " HintTimes, Mode, CategoryID, LevelNo) VALUES"
+        " ('Hamster', 'Hamsters store food.', 'Hamster.jpg', 'Hamster_s.jpg', 8, 236, 3, 34, 5, 4);");
+  }
+  engine::test::TempDir folder;
+};
+
+TEST_F(CatalogueUpgradeTest, ANewerReleaseBringsItsPuzzlesAndKeepsOwnLevels) {
+  shipNewerRelease();
+  const CatalogueUpgrade::Result result = CatalogueUpgrade::upgradeWhenNewer(installed(), shipped());
+  ASSERT_EQ(result.outcome, Outcome::Upgraded) << result.error;
+  EXPECT_EQ(CatalogueUpgrade::versionOf(installed()), 8);
+
+  EXPECT_EQ(sql(installed(), "SELECT EngDescription FROM tblPuzzle WHERE EngName = 'Kitten'"),
+            "A kitten chases yarn.\n");
+  const std::string cute =
+      sql(installed(),
+          "SELECT LevelNo, EngName, Mode FROM tblPuzzle WHERE CategoryID = 5 ORDER BY LevelNo");
+  EXPECT_EQ(cute, "1|Kitten|33\n2|Bunny|34\n3|Puppy|45\n4|Hamster|34\n5|Our Cat|44\n6|Rex|33\n");
+  // every other category is the shipped one, row for row
+  const std::string others =
+      "SELECT CategoryID, LevelNo, EngName, EngDescription, ImagePath, ThumbPx, ThumbPy "
+      "FROM tblPuzzle WHERE CategoryID <> 5 ORDER BY CategoryID, LevelNo";
+  EXPECT_EQ(sql(installed(), others), sql(shipped(), others));
+
+  // no two thumbnails of Cute touch: the own ones made way for the hamster
+  std::istringstream thumbs(
+      sql(installed(), "SELECT ThumbPx, ThumbPy FROM tblPuzzle WHERE CategoryID = 5"));
+  std::vector<std::pair<int32_t, int32_t>> placed;
+  for (std::string line; std::getline(thumbs, line);) {
+    const std::pair<int32_t, int32_t> place{std::stoi(line),
+                                            std::stoi(line.substr(line.find('|') + 1))};
+    EXPECT_TRUE(PackCatalogue::isFreeThumbPlace(place, placed)) << line;
+    placed.push_back(place);
+  }
+  EXPECT_EQ(placed.size(), 6u);
+}
+
+TEST_F(CatalogueUpgradeTest, AnEqualOrOlderReleaseChangesNothing) {
+  for (const char* version : {"7", "6"}) {
+    sql(shipped(), std::string("PRAGMA user_version = ") + version +
+                       "; UPDATE tblPuzzle SET EngName = 'Old' WHERE EngName = 'Kitten';");
+    const std::string before = puzzles(installed());
+    EXPECT_EQ(CatalogueUpgrade::upgradeWhenNewer(installed(), shipped()).outcome,
+              Outcome::UpToDate)
+        << version;
+    EXPECT_EQ(puzzles(installed()), before) << version;
+    EXPECT_EQ(CatalogueUpgrade::versionOf(installed()), 7);
+  }
+}
+
+TEST_F(CatalogueUpgradeTest, AFailedUpgradeKeepsTheOldCopyWhole) {
+  struct Case {
+    const char* name;
+    std::string breakShipped;
+  } cases[] = {
+      // the categories go in, then the puzzles cannot be read
+      {"no puzzle table", "ALTER TABLE tblPuzzle RENAME TO tblOther;"},
+      // the shipped puzzles collide with each other on (CategoryID, LevelNo)
+      {"two puzzles on one level",
+       "DROP INDEX ixPuzzleCategoryLevel; UPDATE tblPuzzle SET LevelNo = 1 WHERE CategoryID = 1;"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(shipped());
+    fs::copy_file(fs::path(ANIMAL_SWAP_BINARY_DIR) / "fixtures/catalogue/dbPuzzle.db", shipped());
+    shipNewerRelease();
+    sql(shipped(), c.breakShipped);
+    const std::string before = puzzles(installed()) + sql(installed(), "SELECT * FROM tblCategory");
+    const CatalogueUpgrade::Result result =
+        CatalogueUpgrade::upgradeWhenNewer(installed(), shipped());
+    EXPECT_EQ(result.outcome, Outcome::Failed) << c.name;
+    EXPECT_FALSE(result.error.empty()) << c.name;
+    EXPECT_EQ(puzzles(installed()) + sql(installed(), "SELECT * FROM tblCategory"), before)
+        << c.name;
+    EXPECT_EQ(CatalogueUpgrade::versionOf(installed()), 7) << c.name;
+  }
+  EXPECT_EQ(CatalogueUpgrade::upgradeWhenNewer(installed(), folder.path() / "none.db").outcome,
+            Outcome::Failed);
+}
+
+}  // namespace
+}  // namespace Assets::Scripts::AView
