@@ -6,12 +6,15 @@
 #include <memory>
 #include <system_error>
 
+#include "app/LogFile.h"
 #include "app/sandbox/SceneSandbox.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/backend/FontSet.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
+#include "engine/log/Log.h"
 #include "engine/loop/MainLoop.h"
+#include "engine/platform/Platform.h"
 #include "engine/script/SceneProbe.h"
 #include "engine/world/World.h"
 #include "game/scene/GameScenes.h"
@@ -90,6 +93,8 @@ std::vector<fs::path> findAssetRoots(const Options& options) {
 }
 
 int runApplication(const Options& options, const SceneRegistration& moreScenes) {
+  const LogFile logFile(options.dataDir.empty() ? engine::Platform::defaultDataFolder()
+                                                : fs::path(options.dataDir));
   std::error_code ec;
   if (!options.assetsDir.empty() && !fs::is_directory(options.assetsDir, ec)) {
     complain("the assets folder '" + options.assetsDir + "' does not exist");
@@ -178,6 +183,7 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
 }
 
 int runCommandLine(int argc, char** argv, const SceneRegistration& moreScenes) {
+  engine::Log::setStderrLevel(engine::LogLevel::Warning);  // a quiet start; --verbose shows all
   const ParsedCommandLine parsed =
       parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
@@ -192,6 +198,7 @@ int runCommandLine(int argc, char** argv, const SceneRegistration& moreScenes) {
     std::printf("animal-swap %s\n", ANIMAL_SWAP_VERSION);
     return 0;
   }
+  if (parsed.options.verbose) engine::Log::setStderrLevel(engine::LogLevel::Info);
   return runApplication(parsed.options, moreScenes);
 }
 

@@ -26,8 +26,10 @@ const char* const kUsage =
     "  --script FILE      play the steps in FILE (see the README), then end a headless run\n"
     "  --renderer KIND    auto, software or accelerated (default: auto, which draws in\n"
     "                     software where OpenGL itself runs on the CPU)\n"
+    "  --verbose          show the game's info lines on the terminal too (they always go to\n"
+    "                     animal-swap.log in the data folder)\n"
     "\n"
-    "animal-swap pack add|list|remove ... turns your own photos into puzzles\n"
+    "animal-swap [OPTION]... pack add|list|remove ... turns your own photos into puzzles\n"
     "(animal-swap pack --help).\n";
 
 namespace {
@@ -43,8 +45,15 @@ constexpr OptionForm kOptions[] = {
     {"--help", Takes::Nothing},   {"--version", Takes::Nothing},  {"--headless", Takes::Nothing},
     {"--data-dir", Takes::Value}, {"--assets-dir", Takes::Value}, {"--seed", Takes::Value},
     {"--scene", Takes::Value},    {"--script", Takes::Value},     {"--dev", Takes::Nothing},
-    {"--language", Takes::Value}, {"--renderer", Takes::Value},
+    {"--language", Takes::Value}, {"--renderer", Takes::Value}, {"--verbose", Takes::Nothing},
 };
+
+const OptionForm* formNamed(const std::string& name) {
+  for (const OptionForm& s : kOptions) {
+    if (name == s.name) return &s;
+  }
+  return nullptr;
+}
 
 std::string apply(Options& o, const std::string& name, const std::string& value) {
   if (name == "--help")
@@ -55,6 +64,8 @@ std::string apply(Options& o, const std::string& name, const std::string& value)
     o.headless = true;
   else if (name == "--dev")
     o.dev = true;
+  else if (name == "--verbose")
+    o.verbose = true;
   else if (name == "--data-dir")
     o.dataDir = value;
   else if (name == "--assets-dir")
@@ -93,12 +104,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     const std::size_t eq = arg.find('=');
     const std::string name = arg.substr(0, eq);
-    const OptionForm* form = nullptr;
-    for (const OptionForm& s : kOptions) {
-      if (name == s.name) form = &s;
-    }
+    const OptionForm* form = formNamed(name);
     if (!form) {
-      out.error = "unknown option '" + arg + "'";
+      out.error = (arg.rfind("--", 0) == 0 ? "unknown option '" : "unknown command '") + arg + "'";
       return out;
     }
     std::string value;
@@ -123,6 +131,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!out.error.empty()) return out;
   }
   return out;
+}
+
+std::optional<Subcommand> findSubcommand(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      Subcommand found{arg, std::vector<std::string>(args.begin(), args.begin() + i)};
+      found.args.insert(found.args.end(), args.begin() + i + 1, args.end());
+      return found;
+    }
+    const OptionForm* form = formNamed(arg);  // "--name=value" carries its value
+    if (form && form->takes == Takes::Value) ++i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@ struct Options {
   bool version = false;
   bool headless = false;
   bool dev = false;  // development buttons in the puzzle scene
+  bool verbose = false;  // info lines on the terminal too, not only in the log file
   std::string dataDir;    // empty: $XDG_DATA_HOME/animal-swap
   std::string assetsDir;  // empty: the installed or build-tree assets
   std::string scene;      // empty: the game's first scene
@@ -35,6 +36,15 @@ struct ParsedCommandLine {
 // `args` without the program name. Values follow their option ("--seed 7") or an equals
 // sign ("--seed=7").
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// A line that names a command ("pack"): its name, and every other argument in order, so that
+// global options work before the command as well as after it.
+struct Subcommand {
+  std::string name;
+  std::vector<std::string> args;
+};
+// The first argument that is neither an option nor an option's value; none when there is none.
+std::optional<Subcommand> findSubcommand(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
 

@@ -2,12 +2,16 @@
 #include "app/PackCommand.h"
 
 #include <strings.h>
+
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
 
 #include "app/Application.h"
+#include "engine/log/Log.h"
 #include "engine/world/World.h"
+#include "game/db/CatalogueUpgrade.h"
 #include "game/pack/PackCatalogue.h"
 #include "toolkit/db/USqliteCopyUtil.h"
 
@@ -18,7 +22,8 @@ const char* const kPackUsage =
     "       animal-swap pack list\n"
     "       animal-swap pack remove --category NAME LEVEL\n"
     "Turns your own JPEG or PNG photos into extra levels of a category (Africa, America,\n"
-    "Asia, Australia, Cute, Europe). Also takes --data-dir DIR and --assets-dir DIR.\n";
+    "Asia, Australia, Cute, Europe). Also takes --data-dir DIR, --assets-dir DIR and\n"
+    "--verbose, before or after the command.\n";
 
 namespace {
 
@@ -63,6 +68,10 @@ std::string parse(const std::vector<std::string>& args, PackArgs& out) {
     const std::string& a = args[i];
     const bool takesValue =
         a == "--category" || a == "--mode" || a == "--data-dir" || a == "--assets-dir";
+    if (a == "--verbose") {
+      out.options.verbose = true;
+      continue;
+    }
     if (!takesValue) {
       if (a.rfind("--", 0) == 0) return "unknown option '" + a + "'";
       if (out.verb.empty())
@@ -106,7 +115,8 @@ void printLevel(std::FILE* out, const PackLevel& l) {
 }  // namespace
 
 int runPackCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "help")) {
+  if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+      (args.size() == 1 && args[0] == "help")) {
     std::fputs(kPackUsage, out);
     return 0;
   }
@@ -115,6 +125,7 @@ int runPackCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
     std::fprintf(err, "animal-swap pack: %s\n%s", error.c_str(), kPackUsage);
     return kBadCommand;
   }
+  if (a.options.verbose) engine::Log::setStderrLevel(engine::LogLevel::Info);
   std::error_code ec;
   if (!a.options.assetsDir.empty() && !fs::is_directory(a.options.assetsDir, ec)) {
     std::fprintf(err, "animal-swap pack: the assets folder '%s' does not exist\n",
@@ -127,7 +138,7 @@ int runPackCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
   engine::World world(config);  // binds the data folder the catalogue is installed into
   using Assets::Scripts::UUtility::USqliteCopyUtil;
   if (!world.platform().ensureDataFolder() ||
-      !USqliteCopyUtil::installWhenMissingOrEmpty(kDbName)) {
+      !Assets::Scripts::AView::CatalogueUpgrade::installOrUpgrade(kDbName)) {
     std::fprintf(err, "animal-swap pack: cannot install the catalogue in '%s'\n",
                  world.platform().dataFolder().c_str());
     return kRefused;

@@ -31,6 +31,31 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(parseCommandLine({"--renderer", "accelerated"}).options.renderer,
             engine::RendererPreference::Accelerated);
   EXPECT_EQ(parseCommandLine({}).options.renderer, engine::RendererPreference::Automatic);
+  EXPECT_TRUE(parseCommandLine({"--verbose"}).options.verbose);
+  EXPECT_FALSE(parseCommandLine({}).options.verbose) << "a quiet start";
+}
+
+TEST(CommandLineTest, FindsTheCommandBeforeOrAfterTheGlobalOptions) {
+  using Args = std::vector<std::string>;
+  struct Case {
+    Args args;
+    std::string name;  // empty: no command
+    Args rest;
+  } cases[] = {
+      {{"--data-dir", "D", "pack", "list"}, "pack", {"--data-dir", "D", "list"}},
+      {{"pack", "list", "--data-dir", "D"}, "pack", {"list", "--data-dir", "D"}},
+      {{"--data-dir=D", "--verbose", "pack", "list"}, "pack", {"--data-dir=D", "--verbose", "list"}},
+      // a value that looks like the command is still the option's value
+      {{"--assets-dir", "pack", "pack", "list"}, "pack", {"--assets-dir", "pack", "list"}},
+      {{"--headless", "--seed", "7"}, "", {}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Subcommand> found = findSubcommand(c.args);
+    ASSERT_EQ(found.has_value(), !c.name.empty()) << c.args[0];
+    if (!found) continue;
+    EXPECT_EQ(found->name, c.name) << c.args[0];
+    EXPECT_EQ(found->args, c.rest) << c.args[0];
+  }
 }
 
 TEST(CommandLineTest, RejectsBadLines) {
@@ -39,7 +64,7 @@ TEST(CommandLineTest, RejectsBadLines) {
     std::string error;
   } cases[] = {
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
-      {{"game.txt"}, "unknown option 'game.txt'"},
+      {{"game.txt"}, "unknown command 'game.txt'"},
       {{"--seed"}, "option '--seed' needs a value"},
       {{"--scene="}, "option '--scene' needs a value"},
       {{"--seed", "-1"}, "--seed needs a whole number >= 0, not '-1'"},

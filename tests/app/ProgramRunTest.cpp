@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,10 +54,13 @@ class ProgramRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs the program in the sandbox scene with `args` and, when given, a script of `steps`.
+  // Runs `program` in the sandbox scene with `args` and, when given, a script of `steps`;
+  // `environment` ("NAME=value ...") goes before the program.
   ProgramResult run(const std::string& args, const std::string& steps = {},
-                    const std::string& program = "animal-swap") {
-    std::string line = std::string("'") + ANIMAL_SWAP_BINARY_DIR + "/src/app/" + program + "' ";
+                    const std::string& program = "animal-swap",
+                    const std::string& environment = {}) {
+    std::string line = environment + " '" + std::string(ANIMAL_SWAP_BINARY_DIR) + "/src/app/" +
+                       program + "' ";
     if (args.find("--scene") == std::string::npos) line += "--scene SceneSandbox ";
     line += args;
     if (!steps.empty()) {
@@ -169,6 +173,31 @@ TEST_F(ProgramRunTest, BadInputStopsWithExitCodeTwo) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << " / " << c.steps << "\n"
                                                         << r.err;
   }
+}
+
+TEST_F(ProgramRunTest, AHealthyStartIsQuietAndItsInfoLinesGoToTheLogFile) {
+  // the menu's first start writes the defaults and installs the catalogue, with info lines
+  const ProgramResult quiet = run("--headless --scene SceneMenu", "frames 2\nquit\n");
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_EQ(quiet.out, "");
+  const std::string log = readAll(dir / "data/animal-swap.log");
+  EXPECT_NE(log.find("info: IsFirstInitial_v100"), std::string::npos) << log;
+  EXPECT_NE(log.find("USqliteCopyUtil.SqliteFileCopyOverwrite"), std::string::npos) << log;
+
+  fs::remove_all(dir / "data");
+  const ProgramResult verbose = run("--verbose --headless --scene SceneMenu", "frames 2\nquit\n");
+  ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+  EXPECT_NE(verbose.err.find("IsFirstInitial_v100"), std::string::npos) << verbose.err;
+}
+
+TEST_F(ProgramRunTest, WithoutASoundDeviceTheTerminalShowsOneLine) {
+  // a window with SDL's ALSA output: on a machine with no sound card the sound library
+  // complains through its error handler, which must stay off the terminal
+  const ProgramResult r = run("--scene SceneMenu", "frames 2\nquit\n", "animal-swap", "SDL_AUDIODRIVER=alsa");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+  EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST_F(ProgramRunTest, ExamplesKeepARecordAcrossRunsAndTranslateIntoJapanese) {

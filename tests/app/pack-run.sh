@@ -13,6 +13,7 @@ cp "$src/assets/gfx/Africa/Elephant.jpg" "$work/Our Cat.jpg"
 echo "not a picture" > "$work/notes.jpg"
 
 "$program" pack list --data-dir "$data" | grep -q "no own levels yet"
+"$program" --data-dir "$data" pack list | grep -q "no own levels yet"  # global option first
 "$program" pack add --data-dir "$data" --category cute --mode 4x4 "$work/Our Cat.jpg" >"$work/out.txt"
 grep -q "added Cute level 11: Our Cat (4x4, own/OurCat.jpg" "$work/out.txt" || { cat "$work/out.txt"; exit 1; }
 test -s "$data/gfx/Cute/own/OurCat.jpg"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/AlsaErrorLines.h"
 #include "engine/backend/BackendLog.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ MixerAudioDevice::MixerAudioDevice() {
 }
 
 bool MixerAudioDevice::openOutput() {
+  routeAlsaErrorsToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) == 0) {
     return true;

@@ -13,6 +13,7 @@ struct LogState {
   int nextId = 1;
   int quietCount = 0;
   bool stderrEnabled = true;
+  LogLevel stderrLevel = LogLevel::Info;
 };
 
 LogState& state() {
@@ -46,7 +47,7 @@ void Log::write(LogLevel level, std::string_view message) {
   }
   LogState& s = state();
   std::lock_guard lock(s.mutex);
-  if (s.stderrEnabled && s.quietCount == 0) {
+  if (s.stderrEnabled && s.quietCount == 0 && level >= s.stderrLevel) {
     std::fprintf(stderr, "%s: %s\n", logLevelName(level), text.c_str());
   }
   tInSink = true;
@@ -78,6 +79,12 @@ void Log::setStderrEnabled(bool enabled) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   s.stderrEnabled = enabled;
+}
+
+void Log::setStderrLevel(LogLevel least) {
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  s.stderrLevel = least;
 }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {

@@ -30,6 +30,8 @@ class Log {
   static void removeSink(int id);
   // Standard error is on by default; tests that expect errors may turn it off.
   static void setStderrEnabled(bool enabled);
+  // The least level that goes to standard error (Info by default); sinks get every line.
+  static void setStderrLevel(LogLevel least);
 };
 
 struct LogEntry {
