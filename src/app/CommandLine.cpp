@@ -45,7 +45,7 @@ constexpr OptionForm kOptions[] = {
     {"--help", Takes::Nothing},   {"--version", Takes::Nothing},  {"--headless", Takes::Nothing},
     {"--data-dir", Takes::Value}, {"--assets-dir", Takes::Value}, {"--seed", Takes::Value},
     {"--scene", Takes::Value},    {"--script", Takes::Value},     {"--dev", Takes::Nothing},
-    {"--language", Takes::Value}, {"--renderer", Takes::Value}, {"--verbose", Takes::Nothing},
+    {"--language", Takes::Value}, {"--renderer", Takes::Value},   {"--verbose", Takes::Nothing},
 };
 
 const OptionForm* formNamed(const std::string& name) {

@@ -16,8 +16,8 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
-  bool dev = false;  // development buttons in the puzzle scene
-  bool verbose = false;  // info lines on the terminal too, not only in the log file
+  bool dev = false;       // development buttons in the puzzle scene
+  bool verbose = false;   // info lines on the terminal too, not only in the log file
   std::string dataDir;    // empty: $XDG_DATA_HOME/animal-swap
   std::string assetsDir;  // empty: the installed or build-tree assets
   std::string scene;      // empty: the game's first scene

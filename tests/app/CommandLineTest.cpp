@@ -44,7 +44,9 @@ TEST(CommandLineTest, FindsTheCommandBeforeOrAfterTheGlobalOptions) {
   } cases[] = {
       {{"--data-dir", "D", "pack", "list"}, "pack", {"--data-dir", "D", "list"}},
       {{"pack", "list", "--data-dir", "D"}, "pack", {"list", "--data-dir", "D"}},
-      {{"--data-dir=D", "--verbose", "pack", "list"}, "pack", {"--data-dir=D", "--verbose", "list"}},
+      {{"--data-dir=D", "--verbose", "pack", "list"},
+       "pack",
+       {"--data-dir=D", "--verbose", "list"}},
       // a value that looks like the command is still the option's value
       {{"--assets-dir", "pack", "pack", "list"}, "pack", {"--assets-dir", "pack", "list"}},
       {{"--headless", "--seed", "7"}, "", {}},

@@ -19,8 +19,8 @@ void logAlsaError(const char* file, int line, const char* function, int err, con
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  std::string message = std::string("ALSA lib ") + file + ":" + std::to_string(line) + ":(" +
-                        function + ") " + text;
+  std::string message =
+      std::string("ALSA lib ") + file + ":" + std::to_string(line) + ":(" + function + ") " + text;
   if (err != 0) message += std::string(": ") + snd_strerror(err);
   backendLog(BackendLogLevel::Info, message);
 }

@@ -46,7 +46,8 @@ struct Connection {
     ErrorInfo info;
     helper = std::make_unique<CSqliteHelper>(CSqliteHelper::ConnectStringPrefix + db.string(),
                                              false, "", info);
-    if (info || !helper->isOpen()) error = "cannot open '" + db.string() + "': " + info.value_or("");
+    if (info || !helper->isOpen())
+      error = "cannot open '" + db.string() + "': " + info.value_or("");
   }
   bool run(const std::string& sql) {
     ErrorInfo info;
@@ -67,10 +68,9 @@ struct OwnThumb {
 // first free place; one with no free place left stays where it was.
 bool moveCoveredOwnThumbs(Connection& c) {
   ErrorInfo info;
-  auto rows = c.helper->query(
-      "SELECT _id, CategoryID, ThumbPx, ThumbPy, " + std::string(kIsOwn) +
-          " AS IsOwn FROM tblPuzzle ORDER BY CategoryID, IsOwn, LevelNo",
-      info);
+  auto rows = c.helper->query("SELECT _id, CategoryID, ThumbPx, ThumbPy, " + std::string(kIsOwn) +
+                                  " AS IsOwn FROM tblPuzzle ORDER BY CategoryID, IsOwn, LevelNo",
+                              info);
   if (!rows || info) {
     c.error = info.value_or("cannot read the thumbnails");
     return false;
@@ -110,8 +110,8 @@ bool moveCoveredOwnThumbs(Connection& c) {
 bool replaceBuiltInRows(Connection& c, int32_t shippedVersion) {
   const std::string puzzle = kPuzzleColumns;
   const std::string category = kCategoryColumns;
-  return c.run("CREATE TEMP TABLE ownRows AS SELECT " + puzzle + ", LevelNo FROM main.tblPuzzle WHERE " +
-               kIsOwn) &&
+  return c.run("CREATE TEMP TABLE ownRows AS SELECT " + puzzle +
+               ", LevelNo FROM main.tblPuzzle WHERE " + kIsOwn) &&
          c.run("DELETE FROM main.tblPuzzle") && c.run("DELETE FROM main.tblCategory") &&
          c.run("INSERT INTO main.tblCategory (" + category + ") SELECT " + category +
                " FROM shipped.tblCategory") &&
@@ -143,8 +143,8 @@ CatalogueUpgrade::Result CatalogueUpgrade::upgradeWhenNewer(const fs::path& pIns
   const std::optional<int32_t> installed = versionOf(pInstalled);
   const std::optional<int32_t> shipped = versionOf(pShipped);
   if (!installed || !shipped) {
-    return {Outcome::Failed, "cannot read the version of '" +
-                                 (installed ? pShipped : pInstalled).string() + "'"};
+    return {Outcome::Failed,
+            "cannot read the version of '" + (installed ? pShipped : pInstalled).string() + "'"};
   }
   if (*shipped <= *installed) return {};
 
@@ -172,9 +172,8 @@ bool CatalogueUpgrade::installOrUpgrade(const std::string& pDbName) {
     ULog::d("CatalogueUpgrade: " + pDbName + " upgraded to version " +
             std::to_string(versionOf(installed).value_or(0)) + "; own levels kept");
   } else if (result.outcome == Outcome::Failed) {
-    ULog::e("CatalogueUpgrade", "[Error] CatalogueUpgrade: " + pDbName +
-                                    " was not upgraded (" + result.error +
-                                    "); the installed copy is kept as it was");
+    ULog::e("CatalogueUpgrade", "[Error] CatalogueUpgrade: " + pDbName + " was not upgraded (" +
+                                    result.error + "); the installed copy is kept as it was");
   }
   return true;
 }

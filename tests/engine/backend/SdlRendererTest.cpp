@@ -299,7 +299,8 @@ TEST(SdlRendererCacheTest, TexturesGoWithTheirImagesAndIdleTexts) {
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(sdl, nullptr);
   {
-    SdlRenderer renderer(sdl, std::make_shared<FontSet>(defaultFontPaths({ANIMAL_SWAP_SOURCE_DIR "/assets"})));
+    SdlRenderer renderer(
+        sdl, std::make_shared<FontSet>(defaultFontPaths({ANIMAL_SWAP_SOURCE_DIR "/assets"})));
     auto image = quadImage(3);
     DrawList list;
     list.items.push_back(DrawSprite{image, {}, {0, 0, 10, 10}, 0, {}});

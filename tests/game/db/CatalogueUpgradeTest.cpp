@@ -71,14 +71,16 @@ class CatalogueUpgradeTest : public ::testing::Test {
         "UPDATE tblPuzzle SET EngDescription = 'A kitten chases yarn.' WHERE EngName = 'Kitten';"
         "INSERT INTO tblPuzzle (EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, ThumbPy,"
         " HintTimes, Mode, CategoryID, LevelNo) VALUES"
-        " ('Hamster', 'Hamsters store food.', 'Hamster.jpg', 'Hamster_s.jpg', 8, 236, 3, 34, 5, 4);");
+        " ('Hamster', 'Hamsters store food.', 'Hamster.jpg', 'Hamster_s.jpg',"
+        " 8, 236, 3, 34, 5, 4);");
   }
   engine::test::TempDir folder;
 };
 
 TEST_F(CatalogueUpgradeTest, ANewerReleaseBringsItsPuzzlesAndKeepsOwnLevels) {
   shipNewerRelease();
-  const CatalogueUpgrade::Result result = CatalogueUpgrade::upgradeWhenNewer(installed(), shipped());
+  const CatalogueUpgrade::Result result =
+      CatalogueUpgrade::upgradeWhenNewer(installed(), shipped());
   ASSERT_EQ(result.outcome, Outcome::Upgraded) << result.error;
   EXPECT_EQ(CatalogueUpgrade::versionOf(installed()), 8);
 
@@ -112,8 +114,7 @@ TEST_F(CatalogueUpgradeTest, AnEqualOrOlderReleaseChangesNothing) {
     sql(shipped(), std::string("PRAGMA user_version = ") + version +
                        "; UPDATE tblPuzzle SET EngName = 'Old' WHERE EngName = 'Kitten';");
     const std::string before = puzzles(installed());
-    EXPECT_EQ(CatalogueUpgrade::upgradeWhenNewer(installed(), shipped()).outcome,
-              Outcome::UpToDate)
+    EXPECT_EQ(CatalogueUpgrade::upgradeWhenNewer(installed(), shipped()).outcome, Outcome::UpToDate)
         << version;
     EXPECT_EQ(puzzles(installed()), before) << version;
     EXPECT_EQ(CatalogueUpgrade::versionOf(installed()), 7);
