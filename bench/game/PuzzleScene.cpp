@@ -1,7 +1,7 @@
 // The puzzle scene's costs: from the scene load to its first frame with a 480 x 640 picture
 // cut into 20 pieces and shuffled (the picture already decoded, and decoded cold), stepped
 // only and drawn with SDL's software renderer; and the CPU of one frame while a piece is
-// dragged.
+// dragged, lifted over its shadow with the target cell glowing and the borders drawn.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "game/data/SingletonData.h"
 #include "game/scene/GameScenes.h"
 #include "game/scene/SceneGameScript.h"
+#include "game/view/ViewBoardLookScript.h"
 #include "game/view/ViewPieceScript.h"
 #include "library/math/CRandomUtil.h"
 
@@ -100,8 +101,11 @@ void BM_SceneGameFirstFrameDecodingThePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneGameFirstFrameDecodingThePicture)->Unit(benchmark::kMillisecond);
 
+// Arg 0: stepped only; 1: drawn too; 2: drawn with the board's look switched off (no
+// borders, lift, shadow or glow), the baseline of 1 in the same run.
 void BM_DragFrame(benchmark::State& state) {
   const bool draw = state.range(0) != 0;
+  const bool plain = state.range(0) == 2;
   Game game;
   game.openScene();
   game.world->frame(kFrame);
@@ -109,6 +113,22 @@ void BM_DragFrame(benchmark::State& state) {
   // Press the middle of the board and keep moving in a circle-free zigzag over it.
   game.world->pushInput(engine::PointerEvent{engine::PointerPhase::Down, 240, 400});
   game.world->frame(kFrame);
+  game.world->pushInput(engine::PointerEvent{engine::PointerPhase::Move, 300, 300});
+  game.world->frame(kFrame);
+  engine::GameObject& board = *game.world->find("/Canvas/GroupImage");
+  for (const char* shown : {ViewBoardLookScript::kShadowName, ViewBoardLookScript::kTargetCellName}) {
+    if (!board.findChild(shown)) return state.SkipWithError("the drag shows no lift or glow");
+  }
+  if (plain) {
+    board.getComponent<ViewBoardLookScript>()->setEnabled(false);
+    for (std::size_t i = 0; i < board.childCount(); ++i) {
+      engine::GameObject& child = *board.child(i);
+      child.transform().setLocalScale({1.0f, 1.0f, 1.0f});
+      if (!child.getComponent<ViewPieceScript>()) child.setActive(false);
+      if (engine::GameObject* border = child.findChild(ViewBoardLookScript::kBorderName))
+        border->setActive(false);
+    }
+  }
   int step = 0;
   for (auto _ : state) {
     const float x = 120.0f + static_cast<float>(step % 240);
@@ -119,9 +139,10 @@ void BM_DragFrame(benchmark::State& state) {
     if (draw) frame.draw(list);
     benchmark::DoNotOptimize(list);
   }
-  state.SetLabel(draw ? "one pointer move, frame stepped and drawn in software"
-                      : "one pointer move, frame stepped (raycast, drag handler, draw list)");
+  state.SetLabel(plain  ? "as 1, without borders, lift, shadow and target glow"
+                 : draw ? "one pointer move, frame stepped and drawn in software"
+                        : "one pointer move, frame stepped (raycast, drag handler, draw list)");
 }
-BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

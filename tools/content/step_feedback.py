@@ -1,33 +1,14 @@
 """Feedback step: the art and sounds that answer a child's moves, in the glossy sticker style
-of the UI art: the lifted piece's shadow, the target cell's glow, the home sparkle, the
-celebration's star and confetti, the animal's name plate, badges, the resting eye, the
-place glow of the map, and the swap click, the home chime and the cheer."""
+of the UI art: the home sparkle, the celebration's star and confetti, the animal's name
+plate, badges, the resting eye, the place glow of the map, and the swap click, the home
+chime and the cheer. (The lifted piece's shadow and the target cell's glow are boxes of
+colour the game draws itself.)"""
 import math
 import random
 
 import step_art as A
 import step_sound as S
 import svgkit as K
-
-
-def piece_shadow():
-    """Soft dark shadow under a lifted piece; stretched to the piece's size plus a margin."""
-    defs = ('<filter id="blur" x="-30%" y="-30%" width="160%" height="160%">'
-            '<feGaussianBlur stdDeviation="7"/></filter>')
-    body = '<rect x="20" y="20" width="88" height="88" rx="10" fill="#1A1008" opacity="0.8" filter="url(#blur)"/>'
-    return K.svg_document(128, 128, body, defs)
-
-
-def cell_highlight():
-    """Glowing frame over the cell a piece will land on; white, so the game can tint it."""
-    defs = K.radial_gradient("fill", "#FFFFFF", "#FFFFFF", r=0.7).replace(
-        '<stop offset="0" stop-color="#FFFFFF"/>', '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.05"/>').replace(
-        '<stop offset="1" stop-color="#FFFFFF"/>', '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0.45"/>')
-    body = ('<rect x="4" y="4" width="120" height="120" rx="10" fill="url(#fill)"/>'
-            '<rect x="5" y="5" width="118" height="118" rx="9" fill="none" stroke="#FFFFFF" stroke-width="7"/>'
-            f'<rect x="2" y="2" width="124" height="124" rx="12" fill="none" stroke="{K.OUTLINE}" '
-            'stroke-opacity="0.5" stroke-width="2"/>')
-    return K.svg_document(128, 128, body, defs)
 
 
 def _burst(cx, cy, outer, inner, points=4, rotate=0.0):
@@ -180,7 +161,7 @@ def cheer():
 
 
 PICTURES = [
-    ("PieceShadow", piece_shadow), ("CellHighlight", cell_highlight), ("Sparkle", sparkle),
+    ("Sparkle", sparkle),
     ("CelebrationStar", celebration_star), ("Confetti", confetti), ("NamePlate", name_plate),
     ("BadgeCleared", level_badge), ("BadgeFinished", place_badge), ("PlaceGlow", place_glow),
     ("ButtonHintResting", resting_eye),

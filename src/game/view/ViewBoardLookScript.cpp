@@ -15,37 +15,50 @@ namespace Assets::Scripts::AView {
 
 namespace {
 
+// Everything here is plain boxes of colour, which the software renderer fills far faster
+// than it stretches and blends pictures: a dragging frame stays well under a millisecond.
 constexpr engine::Color kBorderColour{1.0f, 1.0f, 1.0f, 0.85f};
-constexpr engine::Color kTargetColour{1.0f, 0.86f, 0.2f, 0.95f};
-// The shadow picture's dark square covers 88 of its 128 pixels; it sits a little down and
-// to the right of the lifted piece.
-constexpr float kShadowSpread = 128.0f / 88.0f;
+constexpr engine::Color kTargetFill{1.0f, 0.92f, 0.35f, 0.3f};
+constexpr engine::Color kTargetFrame{1.0f, 0.82f, 0.1f, 1.0f};
+constexpr float kTargetFrameWidth = 6.0f;
+// The shadow: a soft edge round a darker core, a little down and to the right of the piece.
+constexpr engine::Color kShadowColour{0.1f, 0.06f, 0.03f, 0.25f};
+constexpr float kShadowEdge = 10.0f;
 constexpr engine::Vec3 kShadowOffset{7.0f, -11.0f, 0.0f};
 constexpr float kSparkleSize = 150.0f;
 constexpr const char* kBorderSides[] = {"Top", "Bottom", "Left", "Right"};
 
-engine::GameObject& boardPicture(engine::GameObject& pBoard, const char* pName,
-                                 const char* pSprite, engine::Color pColour) {
-  engine::World& world = pBoard.world();
-  engine::GameObject& made = world.createObject(pName, &pBoard);
-  auto& image = made.addComponent<engine::ui::Image>(world.resources().loadSprite(pSprite));
+// A hidden box (a picture when pSprite is given) on the board that takes no presses.
+engine::GameObject& boardBox(engine::GameObject& pParent, const char* pName, engine::Color pColour,
+                             const char* pSprite = nullptr) {
+  engine::World& world = pParent.world();
+  engine::GameObject& made = world.createObject(pName, &pParent);
+  auto& image = pSprite ? made.addComponent<engine::ui::Image>(world.resources().loadSprite(pSprite))
+                        : made.addComponent<engine::ui::Image>();
   image.setColor(pColour);
   image.setRaycastTarget(false);
   made.setActive(false);
   return made;
 }
 
-// The four lines inside the edges of a piece of size w x h.
-void layoutBorder(engine::GameObject& pBorder, engine::Vec2 pSize) {
-  const float w = pSize.x, h = pSize.y, t = ViewBoardLookScript::kBorderWidth;
+// Four lines of one colour, children of pParent, laid out by layoutLines.
+engine::GameObject& lines(engine::GameObject& pParent, const char* pName, engine::Color pColour) {
+  engine::GameObject& group = pParent.world().createObject(pName, &pParent);
+  for (const char* side : kBorderSides) boardBox(group, side, pColour).setActive(true);
+  return group;
+}
+
+// The four lines, t thick, inside the edges of a box of size w x h.
+void layoutLines(engine::GameObject& pLines, engine::Vec2 pSize, float t) {
+  const float w = pSize.x, h = pSize.y;
   const engine::Vec3 at[] = {{0.0f, (h - t) / 2, 0.0f},
                              {0.0f, -(h - t) / 2, 0.0f},
                              {-(w - t) / 2, 0.0f, 0.0f},
                              {(w - t) / 2, 0.0f, 0.0f}};
   const engine::Vec2 size[] = {{w, t}, {w, t}, {t, h}, {t, h}};
-  for (std::size_t i = 0; i < pBorder.childCount(); ++i) {
-    pBorder.child(i)->transform().setLocalPosition(at[i]);
-    pBorder.child(i)->transform().setSize(size[i]);
+  for (std::size_t i = 0; i < pLines.childCount(); ++i) {
+    pLines.child(i)->transform().setLocalPosition(at[i]);
+    pLines.child(i)->transform().setSize(size[i]);
   }
 }
 
@@ -57,19 +70,11 @@ bool isShown(const ViewPieceScript& pPiece) {
 }  // namespace
 
 void ViewBoardLookScript::buildOnBoard(engine::GameObject& pBoard) {
-  engine::World& world = pBoard.world();
-  for (std::size_t i = 0; i < pBoard.childCount(); ++i) {
-    engine::GameObject& slot = *pBoard.child(i);
-    engine::GameObject& border = world.createObject(kBorderName, &slot);
-    for (const char* side : kBorderSides) {
-      auto& line = world.createObject(side, &border).addComponent<engine::ui::Image>();
-      line.setColor(kBorderColour);
-      line.setRaycastTarget(false);
-    }
-    border.setActive(false);
-  }
-  boardPicture(pBoard, kTargetCellName, "gfx/ui/CellHighlight", kTargetColour);
-  boardPicture(pBoard, kShadowName, "gfx/ui/PieceShadow", engine::Color{});
+  for (std::size_t i = 0; i < pBoard.childCount(); ++i)
+    lines(*pBoard.child(i), kBorderName, kBorderColour).setActive(false);
+  lines(boardBox(pBoard, kTargetCellName, kTargetFill), kTargetFrameName, kTargetFrame);
+  boardBox(boardBox(pBoard, kShadowName, kShadowColour), kShadowCoreName, kShadowColour)
+      .setActive(true);
   pBoard.addComponent<ViewBoardLookScript>();
 }
 
@@ -94,7 +99,7 @@ void ViewBoardLookScript::showBorders() {
     if (!border) continue;
     const bool show = isShown(*piece) && !piece->checkIsPosCorrect();
     border->setActive(show);
-    if (show) layoutBorder(*border, piece->transform().size());
+    if (show) layoutLines(*border, piece->transform().size(), kBorderWidth);
   }
 }
 
@@ -114,6 +119,8 @@ void ViewBoardLookScript::showLift() {
       const AlignPos at = target->getAlignPos();
       mTargetCell->transform().setLocalPosition({at.x, at.y, 0.0f});
       mTargetCell->transform().setSize(target->transform().size());
+      if (engine::GameObject* frame = mTargetCell->findChild(kTargetFrameName))
+        layoutLines(*frame, target->transform().size(), kTargetFrameWidth);
       mTargetCell->setAsLastSibling();
     }
   }
@@ -121,7 +128,10 @@ void ViewBoardLookScript::showLift() {
     mShadow->setActive(lifted != nullptr);
     if (lifted) {
       mShadow->transform().setLocalPosition(lifted->transform().localPosition() + kShadowOffset);
-      mShadow->transform().setSize(lifted->transform().size() * (kLiftScale * kShadowSpread));
+      const engine::Vec2 core = lifted->transform().size() * kLiftScale;
+      mShadow->transform().setSize(core + engine::Vec2{kShadowEdge, kShadowEdge});
+      if (engine::GameObject* inner = mShadow->findChild(kShadowCoreName))
+        inner->transform().setSize(core - engine::Vec2{kShadowEdge, kShadowEdge});
       mShadow->setAsLastSibling();
     }
   }
@@ -142,8 +152,7 @@ const ViewPieceScript* ViewBoardLookScript::getTargetCell() const {
 }
 
 void ViewBoardLookScript::sparkleAt(const ViewPieceScript& pPiece) {
-  engine::GameObject& sparkle = boardPicture(gameObject(), kSparkleName, "gfx/ui/Sparkle",
-                                             engine::Color{});
+  engine::GameObject& sparkle = boardBox(gameObject(), kSparkleName, engine::Color{}, "gfx/ui/Sparkle");
   const AlignPos at = pPiece.getAlignPos();
   sparkle.transform().setLocalPosition({at.x, at.y, 0.0f});
   sparkle.transform().setSize({kSparkleSize, kSparkleSize});

@@ -15,7 +15,9 @@ class ViewPieceScript;
 class ViewBoardLookScript : public engine::Behaviour {
  public:
   static constexpr const char* kShadowName = "ImageLiftShadow";
+  static constexpr const char* kShadowCoreName = "ImageCore";
   static constexpr const char* kTargetCellName = "ImageTargetCell";
+  static constexpr const char* kTargetFrameName = "GroupFrame";
   static constexpr const char* kBorderName = "GroupBorder";
   static constexpr const char* kSparkleName = "ImageSparkle";
   static constexpr float kLiftScale = 1.08f;
