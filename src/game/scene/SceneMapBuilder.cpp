@@ -1,6 +1,7 @@
 // The map's tree for the 480 x 800 design. Each category button sits centred on its spot of
-// the world map, a caption on a light plate below it; the locked ones carry the lock picture
-// over the button, which lets the press through to the button.
+// the world map, a caption on a light plate below it; spot and plate are one target (a press
+// on the plate goes to its button). The locked ones carry the lock picture over the button,
+// which lets the press through to the button.
 #include "game/scene/SceneMapBuilder.h"
 
 #include <algorithm>
@@ -72,7 +73,6 @@ void buildSceneMap(engine::World& pWorld) {
     auto& plateImage =
         plate.addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/CaptionPlate"));
     plateImage.setColor(kPlateColour);
-    plateImage.setRaycastTarget(false);
     GameObject& caption = pWorld.createObject("Text", &button);
     caption.transform().setSize({kCaptionWidth, 24.0f});
     caption.transform().setLocalPosition(captionAt);

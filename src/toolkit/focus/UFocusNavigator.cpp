@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/world/World.h"
 
@@ -22,10 +22,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kRingThickness = 4.0f;  // design pixels
-constexpr float kRingPad = 3.0f;
-constexpr engine::Color kRingColor{1.0f, 0.78f, 0.1f, 1.0f};
-constexpr engine::Color kPickColor{0.2f, 0.85f, 0.3f, 1.0f};
 constexpr int kDragSteps = 6;
 
 bool isDraggable(const GameObject& o) {
@@ -38,64 +34,9 @@ bool isDraggable(const GameObject& o) {
   return false;
 }
 
-// Four bars just outside the target's rectangle, as its children so they follow it and draw
-// over it; they take no pointer events. Moves the ring in `ring` there, or makes it.
-void placeRing(engine::World& world, engine::Handle<GameObject>& ring, GameObject* target,
-               const char* name, engine::Color color) {
-  if (!target) {
-    if (ring) world.destroy(*ring);
-    ring = engine::Handle<GameObject>();
-    return;
-  }
-  if (!ring) {
-    GameObject& made = target->addChild(name);
-    for (int i = 0; i < 4; ++i) {
-      auto& bar = made.addChild("Bar").addComponent<engine::ui::Image>();
-      bar.setColor(color);
-      bar.setRaycastTarget(false);
-    }
-    ring = engine::Handle<GameObject>(&made);
-  } else if (ring->parent() != target) {
-    ring->setParent(target, false);
-  }
-  const engine::RectF r = target->transform().localRect();
-  const engine::Vec2 scale = target->transform().lossyScale();
-  const float sx = std::max(std::abs(scale.x), 0.01f), sy = std::max(std::abs(scale.y), 0.01f);
-  const float tx = kRingThickness / sx, ty = kRingThickness / sy;
-  const float px = kRingPad / sx, py = kRingPad / sy;
-  const float left = r.x - px - tx, right = r.x + r.w + px + tx;
-  const float bottom = r.y - py - ty, top = r.y + r.h + py + ty;
-  ring->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-  ring->transform().setSize({0.0f, 0.0f});
-  struct Bar {
-    float x, y, w, h;
-  };
-  const Bar bars[4] = {{left, top - ty, right - left, ty},
-                       {left, bottom, right - left, ty},
-                       {left, bottom, tx, top - bottom},
-                       {right - tx, bottom, tx, top - bottom}};
-  for (int i = 0; i < 4; ++i) {
-    engine::Transform& t = ring->child(static_cast<std::size_t>(i))->transform();
-    t.setPivot({0.0f, 0.0f});
-    t.setLocalPosition({bars[i].x, bars[i].y, 0.0f});
-    t.setSize({bars[i].w, bars[i].h});
-  }
-}
-
-// An object with pictures or texts of its own shows when one of them is on and not clear.
-bool isShown(const GameObject& o) {
-  bool hasGraphic = false;
-  for (std::size_t i = 0; i < o.componentCount(); ++i) {
-    const auto* g = dynamic_cast<const engine::ui::Graphic*>(o.componentAt(i));
-    if (!g) continue;
-    hasGraphic = true;
-    if (g->enabled() && g->color().a > 0.0f) return true;
-  }
-  return !hasGraphic;
-}
-
+// Decided by the control, not by how it looks: a fully see-through button a press reaches
+// (a map place drawn on the map below it) takes the focus as it takes the press.
 bool takesPresses(const GameObject& o) {
-  if (!isShown(o)) return false;
   for (std::size_t i = 0; i < o.componentCount(); ++i) {
     const engine::Component* c = o.componentAt(i);
     if (!c->enabled()) continue;
@@ -114,9 +55,7 @@ bool takesPresses(const GameObject& o) {
 }
 
 void collect(GameObject& o, std::vector<GameObject*>& out) {
-  if (!o.activeInHierarchy() || o.name() == UFocusNavigator::kRingName ||
-      o.name() == UFocusNavigator::kPickRingName)
-    return;
+  if (!o.activeInHierarchy()) return;
   if (takesPresses(o)) {
     const engine::RectF r = engine::designRect(o);
     if (r.w > 0.0f && r.h > 0.0f) out.push_back(&o);
@@ -129,14 +68,47 @@ engine::Vec2 centreOf(const GameObject& o) {
   return {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
 }
 
-// A press at the object's centre would reach it: nothing drawn over it (an open message, a
-// shade) takes the press first.
-bool reachable(const engine::World& world, const GameObject& o) {
-  const engine::Vec2 c = centreOf(o);
-  const engine::Vec2 screen{c.x, static_cast<float>(world.screen().height()) - c.y};
-  for (const GameObject* hit = engine::ui::raycastTop(world, screen); hit; hit = hit->parent())
-    if (hit == &o) return true;
+bool hasRaycastTarget(const GameObject& o) {
+  for (std::size_t i = 0; i < o.componentCount(); ++i) {
+    const auto* g = dynamic_cast<const engine::ui::Graphic*>(o.componentAt(i));
+    if (g && g->enabled() && g->raycastTarget()) return true;
+  }
   return false;
+}
+
+// Grows `area` by the children whose presses go to `o` (pictures that catch the pointer and
+// take no presses of their own, as a map place's name plate).
+void addPressedChildren(const GameObject& o, engine::RectF& area) {
+  for (std::size_t i = 0; i < o.childCount(); ++i) {
+    const GameObject& c = *o.child(i);
+    if (!c.activeInHierarchy() || takesPresses(c)) continue;
+    if (hasRaycastTarget(c)) {
+      const engine::RectF r = engine::designRect(c);
+      const float right = std::max(area.x + area.w, r.x + r.w);
+      const float bottom = std::max(area.y + area.h, r.y + r.h);
+      area.x = std::min(area.x, r.x);
+      area.y = std::min(area.y, r.y);
+      area.w = right - area.x;
+      area.h = bottom - area.y;
+    }
+    addPressedChildren(c, area);
+  }
+}
+
+// Where a press reaches the object: its centre, else a point between the centre and a
+// corner, with nothing drawn over it (an open message, a shade) taking the press first.
+std::optional<engine::Vec2> pressPoint(const engine::World& world, const GameObject& o) {
+  const engine::RectF r = engine::designRect(o);
+  const float screenH = static_cast<float>(world.screen().height());
+  constexpr float kAt[5][2] = {{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f},
+                               {0.75f, 0.75f}};
+  for (const auto& at : kAt) {
+    const engine::Vec2 design{r.x + r.w * at[0], r.y + r.h * at[1]};
+    const engine::Vec2 screen{design.x, screenH - design.y};
+    for (const GameObject* hit = engine::ui::raycastTop(world, screen); hit; hit = hit->parent())
+      if (hit == &o) return design;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -152,6 +124,8 @@ void UFocusNavigator::awake() {
 
 void UFocusNavigator::onDestroy() {
   if (mInstance.get() == this) mInstance = nullptr;
+  mRing.hide(world());
+  mPickRing.hide(world());
 }
 
 std::vector<GameObject*> UFocusNavigator::focusables() const {
@@ -161,7 +135,7 @@ std::vector<GameObject*> UFocusNavigator::focusables() const {
     GameObject* root = w.root(i);
     if (root->getComponent<engine::ui::Canvas>()) collect(*root, out);
   }
-  std::erase_if(out, [&w](GameObject* o) { return !reachable(w, *o); });
+  std::erase_if(out, [&w](GameObject* o) { return !pressPoint(w, *o); });
   std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
     const engine::RectF ra = engine::designRect(*a), rb = engine::designRect(*b);
     if (std::abs(ra.y - rb.y) > 1.0f) return ra.y < rb.y;
@@ -170,9 +144,27 @@ std::vector<GameObject*> UFocusNavigator::focusables() const {
   return out;
 }
 
+engine::RectF UFocusNavigator::pressArea(const GameObject& pObject) {
+  engine::RectF area = engine::designRect(pObject);
+  addPressedChildren(pObject, area);
+  return area;
+}
+
 void UFocusNavigator::setFocused(GameObject* pObject) {
   mFocused = engine::Handle<GameObject>(pObject);
-  placeRing(world(), mRing, pObject, kRingName, kRingColor);
+  placeRings();
+}
+
+// Both rings follow their targets every frame (a piece moves, a place's plate grows).
+void UFocusNavigator::placeRings() {
+  for (auto [ring, target] : {std::pair{&mRing, focused()}, std::pair{&mPickRing, picked()}}) {
+    if (target && target->activeInHierarchy()) {
+      const engine::RectF area = pressArea(*target);
+      ring->show(world(), &area);
+    } else {
+      ring->hide(world());
+    }
+  }
 }
 
 void UFocusNavigator::next() {
@@ -218,7 +210,7 @@ void UFocusNavigator::press() {
   if (isDraggable(*target)) {
     if (!picked()) {
       mPicked = engine::Handle<GameObject>(target);
-      placeRing(world(), mPickRing, target, kPickRingName, kPickColor);
+      placeRings();
     } else if (picked() == target) {
       cancelPick();
     } else {
@@ -226,14 +218,15 @@ void UFocusNavigator::press() {
     }
     return;
   }
-  const engine::Vec2 c = centreOf(*target);
-  world().pushInput(engine::PointerEvent{engine::PointerPhase::Down, c.x, c.y});
-  world().pushInput(engine::PointerEvent{engine::PointerPhase::Up, c.x, c.y});
+  const std::optional<engine::Vec2> at = pressPoint(world(), *target);
+  if (!at) return;
+  world().pushInput(engine::PointerEvent{engine::PointerPhase::Down, at->x, at->y});
+  world().pushInput(engine::PointerEvent{engine::PointerPhase::Up, at->x, at->y});
 }
 
 void UFocusNavigator::cancelPick() {
   mPicked = engine::Handle<GameObject>();
-  placeRing(world(), mPickRing, nullptr, kPickRingName, kPickColor);
+  placeRings();
 }
 
 // Press on the picked object, move in steps to the target's centre, release there: what a
@@ -299,9 +292,9 @@ void UFocusNavigator::escape() {
 
 void UFocusNavigator::onGUI() {
   // The focused control may have gone with its scene, or been hidden.
-  if (mFocused && !mFocused->activeInHierarchy()) setFocused(nullptr);
-  if (!mFocused && mRing) setFocused(nullptr);
-  if (mPickRing && (!mPicked || !mPicked->activeInHierarchy())) cancelPick();
+  if (mFocused && !mFocused->activeInHierarchy()) mFocused = engine::Handle<GameObject>();
+  if (mPicked && !mPicked->activeInHierarchy()) mPicked = engine::Handle<GameObject>();
+  placeRings();
 }
 
 }  // namespace Assets::Scripts::UUtility

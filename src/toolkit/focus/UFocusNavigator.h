@@ -1,5 +1,5 @@
 // Keyboard play for every scene: a visible ring marks the focused control (a button, a
-// thumbnail or any object that takes presses); Tab (Shift+Tab backwards) and the arrow keys
+// thumbnail or any object that takes presses), drawn above everything; Tab (Shift+Tab backwards) and the arrow keys
 // move it, Enter or Space press it as a click on its centre would, Escape presses the scene's
 // "ButtonReturn" (or the only control there is, as a message's one button). Controls covered
 // by an open message are passed, as a press would not reach them. A draggable object (a
@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Behaviour.h"
+#include "toolkit/focus/UFocusRing.h"
 
 namespace engine {
 class GameObject;
@@ -30,12 +32,15 @@ class UFocusNavigator : public engine::Behaviour {
 
   // What can take the focus now: active objects below active canvases with an enabled
   // interactable button, or another enabled component that takes presses, clicks or drags,
-  // and with a picture or text of its own showing (when it has any), that a press at their
-  // centre reaches, in reading order (top to bottom, then left to right).
+  // that a press reaches (however see-through their pictures are), in reading order (top to
+  // bottom, then left to right).
   std::vector<engine::GameObject*> focusables() const;
   engine::GameObject* focused() const { return mFocused.get(); }
   engine::GameObject* picked() const { return mPicked.get(); }
   void setFocused(engine::GameObject* pObject);
+  // The rectangle a press on the object lands in (design pixels): its own, grown by the
+  // pictures below it whose presses it takes, as a map place's name plate.
+  static engine::RectF pressArea(const engine::GameObject& pObject);
   // Towards dx, dy (-1, 0 or 1; y down): the nearest focusable that direction, else none.
   void move(int pDx, int pDy);
   void next();
@@ -55,12 +60,13 @@ class UFocusNavigator : public engine::Behaviour {
   void dragPickedTo(engine::GameObject& pTarget);
   // Lets go of a picked object, else presses the screen's return button (or its only control).
   void escape();
+  void placeRings();
 
   static inline engine::Handle<UFocusNavigator> mInstance;
   engine::Handle<engine::GameObject> mFocused;
   engine::Handle<engine::GameObject> mPicked;
-  engine::Handle<engine::GameObject> mRing;
-  engine::Handle<engine::GameObject> mPickRing;
+  UFocusRing mRing{kRingName, UFocusRing::Style::Frame};
+  UFocusRing mPickRing{kPickRingName, UFocusRing::Style::Corners};
 };
 
 }  // namespace Assets::Scripts::UUtility

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/FrameBuilder.h"
 #include "engine/script/SceneProbe.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -86,18 +87,70 @@ TEST_F(FocusTest, ShiftTabWalksBackwardsAndWrapsRound) {
   EXPECT_EQ(focusedName(), "ButtonReturn") << "without Shift, Tab goes forwards again";
 }
 
-TEST_F(FocusTest, TheRingSurroundsTheFocusedButton) {
-  key(engine::Key::Right);
-  GameObject* ring = ui.world.find("TopLeft/FocusRing");
-  ASSERT_NE(ring, nullptr);
+// The colour on top at a design point of this frame's drawing (boxes and pictures).
+engine::Color drawnAt(engine::World& world, float x, float y) {
+  engine::DrawList list;
+  engine::buildDrawList(world, list);
+  engine::Color top = list.clear;
+  for (const engine::DrawItem& item : list.items) {
+    engine::RectF r;
+    engine::Color c;
+    if (const auto* box = std::get_if<engine::DrawRect>(&item)) {
+      r = box->dest, c = box->color;
+    } else if (const auto* sprite = std::get_if<engine::DrawSprite>(&item)) {
+      r = sprite->dest, c = sprite->color;
+    } else {
+      continue;
+    }
+    if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) top = c;
+  }
+  return top;
+}
+
+float luma(engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+// The runs of light and dark along a row from x0 to x1: "L4" is four light pixels.
+std::string bandsAlong(engine::World& world, float y, int x0, int x1) {
+  std::string out;
+  char last = 0;
+  int run = 0;
+  for (int x = x0; x != x1; x += x1 > x0 ? 1 : -1) {
+    const char kind = luma(drawnAt(world, static_cast<float>(x) + 0.5f, y)) > 0.5f ? 'L' : 'D';
+    if (kind == last) {
+      ++run;
+      continue;
+    }
+    if (last) out += last + std::to_string(run) + " ";
+    last = kind, run = 1;
+  }
+  return out + last + std::to_string(run);
+}
+
+TEST_F(FocusTest, TheRingIsTwoToneAndDrawnAboveWhatCoversTheFocusedButton) {
+  // a white picture covering TopLeft's right half and its surroundings, drawn after it
+  GameObject& cover = ui.add("Cover", &ui.canvas());
+  cover.transform().setLocalPosition({-60.0f, 100.0f, 0.0f});
+  cover.transform().setSize({60.0f, 120.0f});
+  cover.addComponent<engine::ui::Image>().setRaycastTarget(false);
+  key(engine::Key::Tab);
+  ASSERT_EQ(focusedName(), "TopLeft");
   const engine::RectF target = engine::designRect(*ui.world.find("TopLeft"));
-  const engine::RectF top = engine::designRect(*ring->child(0));
-  EXPECT_LT(top.x, target.x);
-  EXPECT_GT(top.x + top.w, target.x + target.w);
-  EXPECT_LT(top.y + top.h, target.y + 0.5f);
+  GameObject* area = ui.world.find("/FocusRing/Area");
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(engine::designRect(*area), target) << "the ring marks the focused button";
+  const float midY = target.y + target.h / 2;
+  // outwards from inside the white button: a dark edge, a light band of 4, a dark edge
+  // (the light band stands out on dark pictures, the dark edges on light ones)
+  EXPECT_EQ(bandsAlong(ui.world, midY, static_cast<int>(target.x) + 3,
+                       static_cast<int>(target.x) - 9),
+            "L4 D2 L4 D2");
+  // on the right edge, under the cover: the same bands, on top of it
+  const int right = static_cast<int>(target.x + target.w);
+  EXPECT_EQ(bandsAlong(ui.world, midY, right - 3, right + 9), "L3 D2 L4 D2 L1");
   key(engine::Key::Right);
-  EXPECT_EQ(ui.world.find("TopLeft/FocusRing"), nullptr);
-  EXPECT_NE(ui.world.find("TopRight/FocusRing"), nullptr) << "the ring moved along";
+  EXPECT_EQ(engine::designRect(*ui.world.find("/FocusRing/Area")),
+            engine::designRect(*ui.world.find("TopRight")))
+      << "the ring moved along";
 }
 
 TEST_F(FocusTest, EnterSpaceAndEscapePressThroughThePointerPath) {
@@ -127,10 +180,20 @@ TEST_F(FocusTest, APickedPieceIsDraggedOntoTheChosenOneOrLetGo) {
   ASSERT_EQ(focusedName(), "PieceA");
   key(engine::Key::Return);
   EXPECT_EQ(UFocusNavigator::getInstance()->picked(), ui.world.find("PieceA"));
-  EXPECT_NE(ui.world.find("PieceA/PickRing"), nullptr);
+  ASSERT_NE(ui.world.find("/PickRing/Area"), nullptr);
+  // Unlike the focus ring round it, the pick ring is brackets in the piece's corners: across
+  // a corner it shows, across the middle of an edge the piece's own picture does.
+  const engine::RectF piece = engine::designRect(*ui.world.find("PieceA"));
+  const auto pickDrawnAt = [&](float x, float y) {
+    const engine::Color c = drawnAt(ui.world, x, y);
+    return c.g > 0.9f && c.b < 0.6f;
+  };
+  EXPECT_TRUE(pickDrawnAt(piece.x + 4, piece.y + 4));
+  EXPECT_TRUE(pickDrawnAt(piece.x + piece.w - 4, piece.y + piece.h - 4));
+  EXPECT_FALSE(pickDrawnAt(piece.x + 4, piece.y + piece.h / 2));
   key(engine::Key::Escape);
   EXPECT_EQ(UFocusNavigator::getInstance()->picked(), nullptr);
-  EXPECT_EQ(ui.world.find("PieceA/PickRing"), nullptr);
+  EXPECT_EQ(ui.world.find("/PickRing"), nullptr);
   EXPECT_EQ(clicks, "") << "Escape let go of the pick instead of going back";
 
   key(engine::Key::Return);
@@ -154,6 +217,26 @@ TEST_F(FocusTest, HiddenAndDisabledControlsAreSkipped) {
   EXPECT_EQ(focusedName(), "none");
   key(engine::Key::Return);
   EXPECT_EQ(clicks, "");
+}
+
+TEST_F(FocusTest, ASeeThroughButtonTakesTheFocusWithThePlateItsPressesComeFrom) {
+  GameObject& place = *ui.world.find("TopLeft");
+  place.getComponent<engine::ui::Image>()->setColor({1.0f, 1.0f, 1.0f, 0.0f});
+  GameObject& plate = ui.add("Plate", &place);  // below the spot, wider than it
+  plate.transform().setLocalPosition({0.0f, -50.0f, 0.0f});
+  plate.transform().setSize({120.0f, 30.0f});
+  plate.addComponent<engine::ui::Image>();
+  key(engine::Key::Tab);
+  ASSERT_EQ(focusedName(), "TopLeft") << "a clear picture does not hide a control";
+  const engine::RectF spot = engine::designRect(place), name = engine::designRect(plate);
+  const engine::RectF ring = engine::designRect(*ui.world.find("/FocusRing/Area"));
+  EXPECT_EQ(ring.x, name.x);
+  EXPECT_EQ(ring.y, spot.y);
+  EXPECT_EQ(ring.w, name.w);
+  EXPECT_EQ(ring.y + ring.h, name.y + name.h) << "the ring holds the spot and its plate";
+  ui.click(name.x + 5.0f, name.y + name.h / 2);
+  ui.frames(1);
+  EXPECT_EQ(clicks, "TopLeft ") << "the plate presses its place";
 }
 
 TEST_F(FocusTest, AnOpenMessageKeepsTheFocusAndEscapeClosesIt) {

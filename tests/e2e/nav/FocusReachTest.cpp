@@ -1,0 +1,113 @@
+// Every control a pointer can press, on every screen the game shows, is on the focus ring:
+// the screen is probed with presses on a fine grid, each hit followed up to the object that
+// would take the press, and the set of those is compared with what Tab walks through.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/input/PointerHandler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Raycaster.h"
+#include "game/support/GameWorld.h"
+#include "toolkit/focus/UFocusNavigator.h"
+
+namespace Assets::Scripts::AView {
+namespace {
+
+using engine::GameObject;
+using UUtility::UFocusNavigator;
+
+constexpr int kProbeStep = 4;  // design pixels; the smallest control is far larger
+
+bool takesPointerPresses(const GameObject& o) {
+  for (std::size_t i = 0; i < o.componentCount(); ++i) {
+    const engine::Component* c = o.componentAt(i);
+    const auto* handler = dynamic_cast<const engine::PointerHandler*>(c);
+    if (!handler || !c->isActiveAndEnabled()) continue;
+    if (const auto* button = dynamic_cast<const engine::ui::Button*>(c);
+        button && !button->interactable())
+      continue;
+    for (auto type : {engine::PointerEventType::Down, engine::PointerEventType::Click,
+                      engine::PointerEventType::BeginDrag})
+      if (handler->handlesPointer(type)) return true;
+  }
+  return false;
+}
+
+// The objects a press somewhere on the screen would reach.
+std::set<GameObject*> pressableByPointer(engine::World& world) {
+  std::set<GameObject*> out;
+  for (int y = kProbeStep / 2; y < world.screen().height(); y += kProbeStep) {
+    for (int x = kProbeStep / 2; x < world.screen().width(); x += kProbeStep) {
+      const engine::Vec2 screen{static_cast<float>(x),
+                                static_cast<float>(world.screen().height() - y)};
+      for (GameObject* o = engine::ui::raycastTop(world, screen); o; o = o->parent()) {
+        if (takesPointerPresses(*o)) {
+          out.insert(o);
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+std::set<GameObject*> onTheFocusRing(game_test::GameWorld& game) {
+  std::set<GameObject*> out;
+  UFocusNavigator& focus = *UFocusNavigator::getInstance();
+  focus.setFocused(nullptr);
+  for (int i = 0; i < 200; ++i) {
+    focus.next();
+    if (!focus.focused() || !out.insert(focus.focused()).second) break;
+  }
+  game.frames(1);
+  return out;
+}
+
+std::string pathOf(const GameObject* o) {
+  std::string path;
+  for (; o; o = o->parent()) path = "/" + o->name() + path;
+  return path;
+}
+
+// A screen: a scene loaded, then the taps that open what it shows.
+struct Screen {
+  const char* mName;
+  const char* mScene;
+  std::vector<std::string> mTaps;
+};
+
+TEST(FocusReach, EveryPressableControlOfEveryScreenIsOnTheRing) {
+  const std::string play = "/Canvas/ButtonPlay", cute = "/Canvas/Button (0)";
+  const std::string newest = "/Canvas/ViewNewest";
+  const Screen screens[] = {
+      {"menu", "SceneMenu", {}},
+      {"how-to", "SceneMenu", {"/Canvas/ButtonHowTo"}},
+      {"map", "SceneMenu", {play}},
+      {"map with a lock message", "SceneMenu", {play, "/Canvas/Button (2)"}},
+      {"set", "SceneMenu", {play, cute}},
+      {"puzzle", "SceneMenu", {play, cute, newest}},
+      {"puzzle's introduction", "SceneMenu", {play, cute, newest, "/Canvas/ButtonIntroduction"}},
+      {"ending", "SceneEnding", {}},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.mName);
+    game_test::GameWorld game;
+    game.world().createObject("FocusNavigator").addComponent<UFocusNavigator>();
+    game.load(screen.mScene);
+    for (const std::string& path : screen.mTaps) game.tap(path);
+    game.wait(1.0f);
+    const std::set<GameObject*> pressable = pressableByPointer(game.world());
+    EXPECT_FALSE(pressable.empty());
+    const std::set<GameObject*> ring = onTheFocusRing(game);
+    for (GameObject* o : pressable)
+      EXPECT_TRUE(ring.contains(o)) << pathOf(o) << " takes presses but not the focus";
+    for (GameObject* o : ring)
+      EXPECT_TRUE(pressable.contains(o)) << pathOf(o) << " takes the focus but no press";
+  }
+}
+
+}  // namespace
+}  // namespace Assets::Scripts::AView
