@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libstb-dev
   libasound2-dev  # the sound library's error lines go to the game's log
   file     # the Debian package's dependency step (dpkg-shlibdeps through cpack) runs it
+  libunibreak-dev  # line breaking by the Unicode rules in the text layout
   python3  # the quit test reads the stored option with its sqlite3 module
 )
 

@@ -112,15 +112,14 @@ void TextDrawer::draw(const DrawText& item, std::uint64_t frame) {
 TextDrawer::Layout& TextDrawer::layout(const LayoutKey& key, std::uint64_t frame) {
   auto it = layouts_.find(key);
   if (it == layouts_.end()) {
-    FontSet& fonts = *fonts_;
+    TextBlock laid = layoutBlock(*fonts_, key.utf8, key.pixelSize, key.wrapWidth);
     Layout block;
-    block.lines = layoutText(fonts, key.utf8, key.pixelSize, key.wrapWidth);
-    for (const TextRun& run : fonts.runs(key.utf8, key.pixelSize)) block.faces |= 1u << run.face;
-    block.lineSkip = fonts.lineSkip(key.pixelSize, block.faces);
-    block.ascent = fonts.ascent(key.pixelSize, block.faces);
-    block.width = 1;
-    for (const TextLine& line : block.lines) block.width = std::max(block.width, line.width);
-    const std::size_t height = static_cast<std::size_t>(block.lineSkip) * block.lines.size();
+    block.lines = std::move(laid.lines);
+    block.faces = laid.faces;
+    block.lineSkip = laid.lineSkip;
+    block.ascent = laid.ascent;
+    block.width = laid.width;
+    const std::size_t height = laid.height;
     block.height = static_cast<int>(std::min<std::size_t>(height, kMaxTextSide + 1));
     if (block.width > kMaxTextSide || height > static_cast<std::size_t>(kMaxTextSide)) {
       backendLog(BackendLogLevel::Error,

@@ -1,5 +1,6 @@
-// Breaks UTF-8 text into lines: at '\n', and at the box width between words or between
-// CJK characters (which need no spaces); a word wider than the box is cut by characters.
+// Breaks UTF-8 text into lines: at '\n', and at the box width where the Unicode line
+// breaking rules allow (between words, between most CJK characters), at a phrase's space
+// when there is one; a word wider than the box is cut by characters.
 #pragma once
 
 #include <string>
@@ -18,5 +19,16 @@ struct TextLine {
 // `maxWidth` <= 0 means no wrapping. Never returns an empty list: empty text is one empty line.
 std::vector<TextLine> layoutText(FontSet& fonts, std::string_view utf8, int pixelSize,
                                  int maxWidth);
+
+// A laid-out text with the metrics of the faces it uses: what drawing and measuring share.
+struct TextBlock {
+  std::vector<TextLine> lines;
+  unsigned faces = 0;  // bit set of the faces the text uses
+  int lineSkip = 0;
+  int ascent = 0;
+  int width = 1;            // the widest line, at least 1
+  std::size_t height = 0;   // line skip times lines
+};
+TextBlock layoutBlock(FontSet& fonts, std::string_view utf8, int pixelSize, int maxWidth);
 
 }  // namespace engine

@@ -29,7 +29,8 @@ bool takesPointerPresses(const GameObject& o) {
     if (const auto* button = dynamic_cast<const engine::ui::Button*>(c);
         button && !button->interactable())
       continue;
-    for (auto type : {engine::PointerEventType::Down, engine::PointerEventType::Click,
+    for (auto type : {engine::PointerEventType::Down, engine::PointerEventType::Up,
+                      engine::PointerEventType::Click,
                       engine::PointerEventType::BeginDrag})
       if (handler->handlesPointer(type)) return true;
   }

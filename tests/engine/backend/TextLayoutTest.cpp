@@ -1,5 +1,6 @@
 // Line breaking and face choice with the real faces: wraps at words and between CJK
-// characters, cuts over-long words, keeps explicit breaks, survives malformed UTF-8.
+// characters where the Unicode rules allow, keeps spaced phrases whole, cuts over-long words,
+// keeps explicit breaks, survives malformed UTF-8.
 #include "engine/backend/FontSet.h"
 #include "engine/backend/TextLayout.h"
 
@@ -47,6 +48,8 @@ TEST_F(TextLayoutTest, BreaksLines) {
   const int word = fonts->measure("giraffe", size);
   const int twoWords = fonts->measure("giraffe zebra", size);
   const int cjk3 = fonts->measure("大象長", size);
+  const int kana3 = fonts->measure("ちょっ", size);
+  const int phrases = fonts->measure("先に ほかの レ", size);
   struct Case {
     const char* name;
     std::string text;
@@ -60,6 +63,12 @@ TEST_F(TextLayoutTest, BreaksLines) {
       {"cuts a word wider than the box", "giraffegiraffe", word, {"giraffe", "giraffe"}},
       {"wraps between CJK characters", "大象長頸鹿河馬", cjk3, {"大象長", "頸鹿河", "馬"}},
       {"keeps closing punctuation with its character", "大象長。鹿", cjk3, {"大象", "長。鹿"}},
+      {"never breaks before a small kana or a long vowel mark", "ちょっとケーキ", kana3,
+       {"ちょっ", "とケー", "キ"}},
+      {"keeps a spaced phrase whole rather than filling the line", "先に ほかの レベル", phrases,
+       {"先に ほかの", "レベル"}},
+      {"keeps opening punctuation with what it opens", "大象「長頸鹿」", cjk3,
+       {"大象", "「長頸", "鹿」"}},
       {"empty text is one empty line", "", 100, {""}},
       {"tabs are spaces, other control characters go",
        "a\tb\x01"
