@@ -77,8 +77,7 @@ void UPreferencesSuper::saveOneFieldToPreferences(std::string_view pFieldName) {
   saveFieldsToPreferences({pFieldName});
 }
 
-void UPreferencesSuper::saveFieldsToPreferences(
-    const std::vector<std::string_view>& pFieldNames) {
+void UPreferencesSuper::saveFieldsToPreferences(const std::vector<std::string_view>& pFieldNames) {
   const CRecordObject record = self();
   if (!record) return;
   std::vector<const CFieldInfo*> fields;

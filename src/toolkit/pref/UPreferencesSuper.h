@@ -4,9 +4,9 @@
 // so UPreferencesEncrypt can keep every value as scrambled text with the same loops.
 #pragma once
 
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/PreferencesStore.h"
 #include "library/record/CFieldInfo.h"

@@ -52,8 +52,9 @@ TEST(Platform, AMalformedDeviceIdFileIsKeptAsideAndReplacedWithAWarning) {
 TEST(Platform, DeviceIdsAreReadInAnyLetterCaseAndAdoptedOnlyWhenWellFormed) {
   EXPECT_EQ(Platform::parseDeviceIdentifier(" 3f2504e0-4f89-41d3-9a0c-0305e82c3301\r"),
             "3F2504E0-4F89-41D3-9A0C-0305E82C3301");
-  for (const char* bad : {"", "3F2504E0-4F89-41D3-9A0C-0305E82C330", "3F2504E0-4F89-41D3-9A0C+0305E82C3301",
-                          "3F2504E0-4F89-41D3-9A0C-0305E82C330G"})
+  for (const char* bad :
+       {"", "3F2504E0-4F89-41D3-9A0C-0305E82C330", "3F2504E0-4F89-41D3-9A0C+0305E82C3301",
+        "3F2504E0-4F89-41D3-9A0C-0305E82C330G"})
     EXPECT_FALSE(Platform::parseDeviceIdentifier(bad)) << bad;
   test::TempDir dir;
   Platform p(dir.path(), {});

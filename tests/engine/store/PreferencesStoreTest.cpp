@@ -201,7 +201,8 @@ class LockingProcess {
     if (pid_ == 0) {
       sqlite3* db = nullptr;
       sqlite3_open(file.c_str(), &db);
-      const bool locked = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+      const bool locked =
+          sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
       const char byte = locked ? 'y' : 'n';
       if (::write(ready[1], &byte, 1) != 1) _exit(2);
       usleep(static_cast<useconds_t>(holdMilliseconds) * 1000);
