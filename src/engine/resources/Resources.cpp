@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/PictureCodec.h"
+#include "engine/resources/PictureHeader.h"
 #include "library/log/CFileUtil.h"
 
 namespace engine {
@@ -50,10 +51,21 @@ std::optional<std::filesystem::path> Resources::resolve(
   return std::nullopt;
 }
 
-std::shared_ptr<Texture> Resources::decodeFile(const std::filesystem::path& file) {
+std::shared_ptr<Texture> Resources::decodeFile(const std::filesystem::path& file,
+                                               long long maxPixels) {
   const std::optional<std::string> bytes = Assets::Scripts::CUtility::CFileUtil::readAll(file);
   if (!bytes) {
     Log::error("cannot read picture '" + file.string() + "'");
+    return nullptr;
+  }
+  const PictureHeader header = readPictureHeader(*bytes);
+  if (header.width * header.height > maxPixels) {
+    Log::error("picture '" + file.string() + "' states " + std::to_string(header.width) + " x " +
+               std::to_string(header.height) + " pixels, more than a picture may have");
+    return nullptr;
+  }
+  if (header.format != PictureFormat::Unknown && !header.complete) {
+    Log::error("picture '" + file.string() + "' is cut short");
     return nullptr;
   }
   std::string error;

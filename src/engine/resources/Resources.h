@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/resources/AudioClip.h"
-#include "engine/resources/Texture.h"
 #include "engine/resources/Sprite.h"
+#include "engine/resources/Texture.h"
 
 namespace engine {
 
@@ -40,8 +40,13 @@ class Resources {
   void registerTemplate(std::string path, TemplateBuilder builder);
   const TemplateBuilder* findTemplate(std::string_view path) const;
 
-  // Decodes a picture file (any path); null with a logged error when it cannot.
-  static std::shared_ptr<Texture> decodeFile(const std::filesystem::path& file);
+  // The most pixels a picture the game shows may have (4096 x 4096).
+  static constexpr long long kMaxShownPixels = 4096LL * 4096LL;
+  // Decodes a picture file (any path); null with a logged error when it cannot, when its
+  // header states more than maxPixels pixels (checked before decoding) or when the file is
+  // cut short.
+  static std::shared_ptr<Texture> decodeFile(const std::filesystem::path& file,
+                                             long long maxPixels = kMaxShownPixels);
   // Fresh id for an image made in memory.
   static std::uint64_t nextImageId();
 

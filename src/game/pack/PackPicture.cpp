@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/resources/PictureCodec.h"
+#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
 #include "library/log/CFileUtil.h"
 
@@ -61,25 +62,6 @@ int PackPicture::exifOrientation(std::string_view b) {
     at += 2 + length;
   }
   return 1;
-}
-
-std::pair<long long, long long> PackPicture::storedSize(std::string_view b) {
-  if (b.size() >= 24 && b.substr(0, 8) == "\x89PNG\r\n\x1a\n" && b.substr(12, 4) == "IHDR")
-    return {readUnsigned(b, 16, 4, true), readUnsigned(b, 20, 4, true)};
-  if (b.size() < 4 || static_cast<std::uint8_t>(b[0]) != 0xFF ||
-      static_cast<std::uint8_t>(b[1]) != 0xD8)
-    return {0, 0};
-  for (std::size_t at = 2; at + 4 <= b.size() && static_cast<std::uint8_t>(b[at]) == 0xFF;) {
-    const auto marker = static_cast<std::uint8_t>(b[at + 1]);
-    const std::uint32_t length = readUnsigned(b, at + 2, 2, true);
-    const bool frame =
-        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (frame && length >= 7 && at + 9 <= b.size())
-      return {readUnsigned(b, at + 7, 2, true), readUnsigned(b, at + 5, 2, true)};
-    if (marker == 0xDA || length < 2) break;
-    at += 2 + length;
-  }
-  return {0, 0};
 }
 
 engine::Texture PackPicture::orient(const engine::Texture& src, int o) {
@@ -172,17 +154,21 @@ PackPicture::Prepared PackPicture::prepare(const std::filesystem::path& file) {
     out.error = name + " cannot be read";
     return out;
   }
-  if (engine::pictureFormatOf(*bytes) == engine::PictureFormat::Unknown) {
+  const engine::PictureHeader header = engine::readPictureHeader(*bytes);
+  if (header.format == engine::PictureFormat::Unknown) {
     out.error = name + " is not a JPEG or PNG picture";
     return out;
   }
-  const auto [storedWidth, storedHeight] = storedSize(*bytes);
-  if (storedWidth * storedHeight > kMaxPixels) {
-    out.error = name + " is too large (" + std::to_string(storedWidth) + " x " +
-                std::to_string(storedHeight) + ")";
+  if (header.width * header.height > kMaxPixels) {
+    out.error = name + " is too large (" + std::to_string(header.width) + " x " +
+                std::to_string(header.height) + ")";
     return out;
   }
-  const std::shared_ptr<engine::Texture> decoded = engine::Resources::decodeFile(file);
+  if (!header.complete) {
+    out.error = name + " is damaged: the file is cut short";
+    return out;
+  }
+  const std::shared_ptr<engine::Texture> decoded = engine::Resources::decodeFile(file, kMaxPixels);
   if (!decoded) {
     out.error = name + " is damaged and cannot be decoded";
     return out;

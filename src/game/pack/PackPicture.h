@@ -26,14 +26,12 @@ class PackPicture {
   struct Prepared {
     engine::Texture picture;  // kWidth x kHeight
     engine::Texture thumb;    // kThumbWidth x kThumbHeight
-    std::string error;      // empty when both are good
+    std::string error;        // empty when both are good
   };
 
   // The EXIF orientation (1 to 8) in a JPEG file's bytes; 1 when there is none or it is
   // malformed.
   static int exifOrientation(std::string_view pBytes);
-  // Width and height from a PNG's header or a JPEG's frame header; 0 x 0 when not found.
-  static std::pair<long long, long long> storedSize(std::string_view pBytes);
   // The picture as it should be seen for an EXIF orientation (anything but 2 to 8: as is).
   static engine::Texture orient(const engine::Texture& pImage, int pOrientation);
   // The centred 3:4 crop scaled to pWidth x pHeight, each output pixel the average of the

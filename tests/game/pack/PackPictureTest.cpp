@@ -161,10 +161,13 @@ TEST(PackPicture, RefusesWhatIsNoUsablePicture) {
   }
   EXPECT_EQ(PackPicture::prepare(dir.path() / "whole.png").error, "");
   writeImage(halves(640, 480), dir.path() / "whole.jpg", true);
-  EXPECT_EQ(PackPicture::storedSize(readAll(dir.path() / "whole.jpg")),
-            std::make_pair(640LL, 480LL));
-  EXPECT_EQ(PackPicture::storedSize(readAll(dir.path() / "whole.png")),
-            std::make_pair(640LL, 480LL));
+  std::string half = readAll(dir.path() / "whole.jpg");
+  half.resize(half.size() / 2);
+  std::ofstream(dir.path() / "half.jpg", std::ios::binary) << half;
+  EXPECT_EQ(PackPicture::prepare(dir.path() / "whole.jpg").error, "");
+  const std::string error = PackPicture::prepare(dir.path() / "half.jpg").error;
+  EXPECT_NE(error.find("is damaged: the file is cut short"), std::string::npos)
+      << "a truncated JPEG once became a level with a grey lower half: " << error;
 }
 
 }  // namespace
