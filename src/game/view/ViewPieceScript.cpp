@@ -8,6 +8,7 @@
 #include "engine/world/World.h"
 #include "game/data/SceneParameter.h"
 #include "game/data/SingletonData.h"
+#include "game/pref/SaveFailureNotice.h"
 #include "game/pref/UnlockChain.h"
 #include "game/scene/SceneGameScript.h"
 #include "toolkit/log/ULog.h"
@@ -147,6 +148,9 @@ void ViewPieceScript::releaseHere() {
     if (current) mSingletonData->PPreferencesUser->setMaxLevelNo(categoryID, current->LevelNo);
     const std::optional<std::string> message = checkUnlockNextContinent();
     if (current) mSingletonData->PPreferencesUser->saveClear(categoryID);
+    if (const std::optional<std::string> notice = Pref::SaveFailureNotice::afterSave();
+        notice && toasts)
+      toasts->toastLong(*notice);
     if (message) {
       if (toasts) toasts->toastLong(*message);
       if (mSingletonData->PPreferencesUser->checkIsAllClear() && toasts)

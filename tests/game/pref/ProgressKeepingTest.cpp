@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "game/pref/PreferencesUser.h"
+#include "game/pref/SaveFailureNotice.h"
 #include "toolkit/support/TestWorld.h"
 
 namespace Assets::Scripts::AView::Pref {
@@ -169,6 +170,26 @@ TEST(ProgressKeeping, ASaveFromAStaleCopyNeverLowersAnotherCopysProgress) {
   loaded.loadFromPreferences();
   EXPECT_EQ(loaded.getMaxLevelNo(5), 6);
   EXPECT_FALSE(loaded.getCategoryIsLock(EnumCategory::America));
+}
+
+// A save that fails was once only a line on standard error.
+TEST(ProgressKeeping, AFailedSaveIsToldOnceUntilASaveSucceedsAgain) {
+  const auto clearOneLevel = [](bool pIsStoreUsable) {
+    toolkit_test::TestWorld host;
+    if (!pIsStoreUsable)  // a folder where the file should be: the store cannot be opened
+      fs::create_directories(host.dataFolder() / "preferences.sqlite");
+    PreferencesUser user;
+    user.setMaxLevelNo(5, 1);
+    user.saveClear(5);
+    return SaveFailureNotice::afterSave();
+  };
+  EXPECT_FALSE(clearOneLevel(true));
+  const std::optional<std::string> told = clearOneLevel(false);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(*told, SaveFailureNotice::kMessage);
+  EXPECT_FALSE(clearOneLevel(false)) << "told once";
+  EXPECT_FALSE(clearOneLevel(true));
+  EXPECT_TRUE(clearOneLevel(false)) << "a new failure after a good save is told again";
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ TEST(LanguageTables, CoverTheTextsThePlayerSees) {
       "Congratulations, you clear all level, and unlock [Ending] button on Menu.",
       "Error: DB is not Exist!!!", "Error: DB is empty!!!",
       "Sorry, this set of puzzles cannot be opened.", "Sorry, this picture is missing.",
+      "Your progress could not be saved just now. The game will try again after the next puzzle.",
       // the lock toasts and the ending, line by line
       "This is lock!", " complete [Global Cute] first.", " Try to complete [Africa] first.",
       " Try to complete [America] first.", " Try to complete [Asia] first.",
