@@ -83,6 +83,53 @@ struct Session {
   std::string error;
 };
 
+// The catalogue's write lock for one pack change; rolled back unless committed. Pictures are
+// written and deleted only while it is held, so a picture no row names while it is held is
+// one a killed change left behind.
+struct WriteLock {
+  explicit WriteLock(Session& session) : s(session), held(s.run("BEGIN IMMEDIATE")) {}
+  ~WriteLock() {
+    if (held) s.run("ROLLBACK");
+  }
+  bool commit() {
+    if (!held || !s.run("COMMIT")) return false;
+    held = false;
+    return true;
+  }
+  Session& s;
+  bool held;
+};
+
+// Deletes the files in every category's own folder that no row names (pictures of a change
+// killed before its rows were committed, or after they were deleted, and half-written
+// temporaries). Runs under the write lock.
+void sweepOrphans(Session& s, const fs::path& dataFolder) {
+  ErrorInfo info;
+  auto rows = s.helper->query(
+      "SELECT c.FolderPath AS Folder, p.ImagePath AS Image, p.ThumbPath AS Thumb "
+      "FROM tblCategory c LEFT JOIN tblPuzzle p ON p.CategoryID = c._id",
+      info);
+  if (!rows || info) return;
+  std::set<fs::path> folders, named;
+  while (rows->isRead()) {
+    const std::string folder = rows->getString("Folder");
+    if (!isInside(folder)) continue;
+    folders.insert(dataFolder / folder / PackCatalogue::kOwnFolder);
+    for (const char* column : {"Image", "Thumb"}) {
+      const std::string file = rows->getString(column);
+      if (isInside(file)) named.insert((dataFolder / folder / file).lexically_normal());
+    }
+  }
+  rows.reset();
+  std::error_code ec;
+  for (const fs::path& folder : folders) {
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+      if (entry.is_regular_file(ec) && !named.count(entry.path().lexically_normal()))
+        fs::remove(entry.path(), ec);
+    }
+  }
+}
+
 std::string categoryFolder(Session& s, Enum::EnumCategory c) {
   ErrorInfo info;
   const auto value = s.helper->executeScalar(
@@ -174,6 +221,12 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
     pError = s.error;
     return {};
   }
+  WriteLock lock(s);
+  if (!lock.held) {
+    pError = s.error;
+    return {};
+  }
+  sweepOrphans(s, mDataFolder);
 
   // What the category holds already: its last level, its own levels, its thumbnails.
   ErrorInfo info;
@@ -259,11 +312,6 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
     }
   }
 
-  if (!s.run("BEGIN IMMEDIATE")) {
-    undo();
-    pError = s.error;
-    return {};
-  }
   for (const PackLevel& l : levels) {
     CContentValues row;
     row.put("EngName", l.name);
@@ -278,14 +326,12 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
     row.put("LevelNo", l.levelNo);
     ErrorInfo rowInfo;
     if (s.helper->insert("tblPuzzle", row, false, rowInfo) != 1 || rowInfo) {
-      s.run("ROLLBACK");
       undo();
       pError = "the catalogue refused a new level: " + rowInfo.value_or("") + "; nothing was added";
       return {};
     }
   }
-  if (!s.run("COMMIT")) {
-    s.run("ROLLBACK");
+  if (!lock.commit()) {
     undo();
     pError = s.error + "; nothing was added";
     return {};
@@ -301,6 +347,12 @@ bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
     pError = s.error;
     return false;
   }
+  WriteLock lock(s);
+  if (!lock.held) {
+    pError = s.error;
+    return false;
+  }
+  sweepOrphans(s, mDataFolder);
   ErrorInfo info;
   auto rows = s.helper->query("SELECT _id, LevelNo, ImagePath, ThumbPath FROM tblPuzzle WHERE " +
                                   where(pCategory) + " AND LevelNo >= " + std::to_string(pLevelNo) +
@@ -333,18 +385,17 @@ bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
     pError = name + " is one of the game's own; only added levels can be removed";
     return false;
   }
-  bool ok = s.run("BEGIN IMMEDIATE") && s.run("DELETE FROM tblPuzzle WHERE " + where(pCategory) +
-                                              " AND LevelNo = " + std::to_string(pLevelNo));
+  bool ok = s.run("DELETE FROM tblPuzzle WHERE " + where(pCategory) +
+                  " AND LevelNo = " + std::to_string(pLevelNo));
   for (const auto& [id, level] : later) {
     ok = ok && s.run("UPDATE tblPuzzle SET LevelNo = " + std::to_string(level - 1) +
                      " WHERE _id = " + std::to_string(id));
   }
-  ok = ok && s.run("COMMIT");
-  if (!ok) {
-    s.run("ROLLBACK");
+  if (!ok || !lock.commit()) {
     pError = s.error;
     return false;
   }
+  // A kill before these leaves the two files to the next change's sweep.
   std::error_code ec;
   fs::remove(mDataFolder / folder / image, ec);
   fs::remove(mDataFolder / folder / thumb, ec);

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/resources/PictureCodec.h"
@@ -163,6 +167,53 @@ TEST_F(PackCatalogueTest, RemovesOnlyOwnLevelsAndClosesTheGap) {
   EXPECT_FALSE(catalogue.remove(EnumCategory::Africa, 9, error));
   EXPECT_NE(error.find("there is no level 9 of Africa"), std::string::npos) << error;
   EXPECT_EQ(dumpRows("ImagePath NOT LIKE 'own/%'"), builtIn);
+}
+
+// The own pictures on disk that no catalogue row names.
+std::vector<std::string> unnamedPictures(const fs::path& pDataFolder, const std::string& pRows) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(pDataFolder / "gfx/Africa/own", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (pRows.find("own/" + name + "|") == std::string::npos) out.push_back(name);
+  }
+  return out;
+}
+
+// A kill between writing the pictures and committing their rows, or between deleting the
+// rows and the pictures, once left pictures that nothing would ever remove.
+TEST_F(PackCatalogueTest, PicturesAKilledChangeLeftBehindAreSweptByTheNextOne) {
+  const fs::path own = data.path() / "gfx/Africa/own";
+  fs::create_directories(own);
+  for (const char* left : {"Ghost.jpg", "Ghost_s.jpg", "MyCat.jpg.part"})
+    std::ofstream(own / left) << "left by a killed run";
+  std::string error;
+  ASSERT_EQ(catalogue.add(EnumCategory::Africa, std::nullopt, {photo("My Cat.png")}, error).size(),
+            1u)
+      << error;
+  EXPECT_EQ(unnamedPictures(data.path(), dumpRows("1")), std::vector<std::string>{});
+  EXPECT_TRUE(fs::exists(own / "MyCat.jpg"));
+
+  for (int delayMs : {5, 40, 120}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        std::string why;
+        PackCatalogue(db(), data.path())
+            .add(EnumCategory::Africa, std::nullopt, {photo("dog.png"), photo("My Cat.png")}, why);
+        PackCatalogue(db(), data.path()).remove(EnumCategory::Africa, 5, why);
+      }
+    }
+    usleep(static_cast<useconds_t>(delayMs) * 1000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(catalogue.remove(EnumCategory::Africa, 99, error));  // any change sweeps
+    EXPECT_EQ(unnamedPictures(data.path(), dumpRows("1")), std::vector<std::string>{})
+        << "after a kill at " << delayMs << " ms";
+    for (const PackLevel& level : catalogue.list(error))
+      EXPECT_TRUE(fs::exists(data.path() / "gfx/Africa" / level.imagePath)) << level.imagePath;
+  }
 }
 
 }  // namespace
