@@ -92,9 +92,9 @@ void SceneMapDetailScript::createAndShowThumb() {
     return;
   }
   auto list = db::SqliteCreateUtil::getInstance_TblPuzzleDAL().search_by_CategoryID(category->_id);
-  if (!list || (list->empty() && SqliteUtility::TempString::SqlErrorInfo)) {
+  if (!list || list->empty()) {  // unreadable, or no row left that could be read
     chosen.P_TblPuzzleCol = nullptr;
-    UUtility::ULog::w("SceneMapDetail: the puzzles of " + category->EngName + " cannot be read");
+    UUtility::ULog::w("SceneMapDetail: no puzzle of " + category->EngName + " can be read");
     if (mPanelToastScript) mPanelToastScript->toastLong(kCannotOpen);
     return;
   }

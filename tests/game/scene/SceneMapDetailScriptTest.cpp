@@ -162,6 +162,25 @@ TEST(SceneMapDetail, ACategoryTheCatalogueCannotGiveIsToldAndReturnStillWorks) {
   EXPECT_EQ(game.world().activeSceneName(), "SceneMap");
 }
 
+// Once an empty screen with no word of why. (A row whose values break the catalogue's
+// column rules cannot be written any more, so the rows are taken out altogether.)
+TEST(SceneMapDetail, ACategoryWithNoReadableRowSaysSo) {
+  GameWorld game(Catalogue::Fixture);
+  game.load("SceneMenu");
+  {
+    SqliteUtility::ErrorInfo error;
+    SqliteUtility::CSqliteHelper helper(
+        Assets::Scripts::Sqlite::ConstDatabase::getConnectString_Client_dbPuzzle_Path(), false, "",
+        error);
+    ASSERT_GE(helper.executeNonQuery("DELETE FROM tblPuzzle WHERE CategoryID=1", error), 0);
+  }
+  enterDetail(game, EnumCategory::Africa);
+  EXPECT_EQ(game.toastText(), SceneMapDetailScript::kCannotOpen);
+  EXPECT_TRUE(thumbs(game).empty());
+  game.tap("/Canvas/ButtonReturn");
+  EXPECT_EQ(game.world().activeSceneName(), "SceneMap");
+}
+
 TEST(SceneMapDetail, ACorruptCatalogueIsToldWithoutACrash) {
   GameWorld game(Catalogue::Fixture);
   game.writeInstalled("SQLite format 3 but not really, only some text to trip over");
