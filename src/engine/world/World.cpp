@@ -85,6 +85,9 @@ World::~World() {
                  " rounds; the rest are freed without their hooks");
   roots_.clear();
   tweens_.killAll();
+  // While this is still the current world: merge rules of pending values may need it (the
+  // device identifier that unscrambles them).
+  if (store_) store_->flush();
   std::erase(liveWorlds(), this);
 }
 
