@@ -119,19 +119,19 @@ TEST_F(ResourcesTest, MissingBrokenOrEscapingPathsYieldNoneWithAnError) {
 
 // A 95-byte PNG claiming 60000 x 60000 pixels once made the loader allocate about 10 GB.
 TEST_F(ResourcesTest, AForgedGiantOrACutShortPictureIsRefusedBeforeDecoding) {
-  std::ofstream(first.path() / "gfx/Africa/Lion.png", std::ios::binary) << test::forgedPng();
-  std::ifstream whole(second.path() / "gfx/Africa/Lion.jpg", std::ios::binary);
+  std::ofstream(first / "gfx/Africa/Lion.png", std::ios::binary) << test::forgedPng();
+  std::ifstream whole(second / "gfx/Africa/Lion.jpg", std::ios::binary);
   std::string jpeg((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
   jpeg.resize(jpeg.size() / 2);
-  std::ofstream(first.path() / "gfx/Half.jpg", std::ios::binary) << jpeg;
+  std::ofstream(first / "gfx/Half.jpg", std::ios::binary) << jpeg;
   LogCapture log;
   EXPECT_FALSE(resources.loadTexture("gfx/Africa/Lion"))
       << "the data folder's copy is looked up first";
   EXPECT_TRUE(log.contains(LogLevel::Error, "60000 x 60000"));
   EXPECT_FALSE(resources.loadTexture("gfx/Half"));
   EXPECT_TRUE(log.contains(LogLevel::Error, "cut short"));
-  EXPECT_FALSE(Resources::decodeFile(first.path() / "gfx/Africa/Lion.png", 60000LL * 60000LL - 1));
-  std::ofstream(first.path() / "gfx/Wide.png", std::ios::binary) << test::forgedPng(4097, 4096);
+  EXPECT_FALSE(Resources::decodeFile(first / "gfx/Africa/Lion.png", 60000LL * 60000LL - 1));
+  std::ofstream(first / "gfx/Wide.png", std::ios::binary) << test::forgedPng(4097, 4096);
   EXPECT_FALSE(resources.loadTexture("gfx/Wide")) << "just over the largest the game shows";
 }
 
