@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/LogFile.h"
+#include "app/SingleWindow.h"
 #include "app/sandbox/SceneSandbox.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/backend/FontSet.h"
@@ -43,8 +44,9 @@ void complain(const std::string& message) {
 // Drives the world for the loop and answers the script.
 class WorldHost : public engine::LoopClient, public engine::ScriptHost {
  public:
-  WorldHost(engine::World& world, engine::Backend& backend, engine::SdlBackend* window)
-      : mWorld(world), mBackend(backend), mWindow(window) {}
+  WorldHost(engine::World& world, engine::Backend& backend, engine::SdlBackend* window,
+            SingleWindow* claim)
+      : mWorld(world), mBackend(backend), mWindow(window), mClaim(claim) {}
 
   void pushInput(const engine::InputEvent& event) override { mWorld.pushInput(event); }
   const engine::DrawList& frame(double dt) override {
@@ -52,6 +54,10 @@ class WorldHost : public engine::LoopClient, public engine::ScriptHost {
     const bool keepAwake = mWorld.screen().sleepTimeout() == engine::Screen::kNeverSleep;
     if (mWindow && keepAwake != mKeptAwake) mWindow->setScreenSaver(!keepAwake);
     mKeptAwake = keepAwake;
+    if (mWindow && mClaim && mClaim->takeRequest()) {
+      engine::Log::info("a second start on this data folder: the window comes forward");
+      mWindow->bringWindowForward();
+    }
     return list;
   }
   bool quitRequested() const override { return mWorld.quitRequested(); }
@@ -68,6 +74,7 @@ class WorldHost : public engine::LoopClient, public engine::ScriptHost {
   engine::World& mWorld;
   engine::Backend& mBackend;
   engine::SdlBackend* mWindow;  // null when headless
+  SingleWindow* mClaim;         // null when headless or when no claim could be made
   bool mKeptAwake = false;
 };
 
@@ -93,8 +100,24 @@ std::vector<fs::path> findAssetRoots(const Options& options) {
 }
 
 int runApplication(const Options& options, const SceneRegistration& moreScenes) {
-  const LogFile logFile(options.dataDir.empty() ? engine::Platform::defaultDataFolder()
-                                                : fs::path(options.dataDir));
+  const fs::path dataFolder =
+      options.dataDir.empty() ? engine::Platform::defaultDataFolder() : fs::path(options.dataDir);
+  // A second window on the same data folder brings the first one forward instead.
+  std::unique_ptr<SingleWindow> claim;
+  if (!options.headless) {
+    std::error_code exeError;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", exeError);
+    SingleWindow::Outcome outcome = SingleWindow::Outcome::Unavailable;
+    claim = SingleWindow::claim(dataFolder, exeError ? "animal-swap" : exe.filename().string(),
+                                &engine::SdlBackend::wake, outcome);
+    if (outcome == SingleWindow::Outcome::AskedTheRunningOne) {
+      std::printf(
+          "animal-swap is already open on this data folder; its window was brought "
+          "forward\n");
+      return 0;
+    }
+  }
+  const LogFile logFile(dataFolder);
   std::error_code ec;
   if (!options.assetsDir.empty() && !fs::is_directory(options.assetsDir, ec)) {
     complain("the assets folder '" + options.assetsDir + "' does not exist");
@@ -170,7 +193,7 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   }
   world.loadScene(first);
 
-  WorldHost host(world, *backend, window);
+  WorldHost host(world, *backend, window, claim.get());
   engine::LoopOptions loop;
   loop.fixedStep = options.headless;
   std::optional<engine::ScriptRunner> runner;

@@ -174,6 +174,18 @@ void SdlBackend::setScreenSaver(bool allowed) {
   }
 }
 
+void SdlBackend::bringWindowForward() {
+  if (!window_) return;
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+void SdlBackend::wake() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  SDL_PushEvent(&event);
+}
+
 AudioDevice& SdlBackend::audio() {
   if (!audio_) audio_ = std::make_unique<MixerAudioDevice>();
   return *audio_;

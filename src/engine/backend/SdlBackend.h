@@ -52,6 +52,10 @@ class SdlBackend : public Backend {
   void closeWindow();
   // Lets the screen blank and sleep as the system decides, or keeps it awake.
   void setScreenSaver(bool allowed);
+  // Restores the window when it is minimised and asks the desktop to put it in front.
+  void bringWindowForward();
+  // Ends a waitForEvents early; may be called from any thread.
+  static void wake();
 
  private:
   std::shared_ptr<FontSet> fonts_;
