@@ -10,6 +10,7 @@
 #include "engine/backend/MixerAudioDevice.h"
 #include "engine/backend/RendererChoice.h"
 #include "engine/backend/SdlEventMapper.h"
+#include "engine/backend/SdlGamepads.h"
 #include "engine/backend/SoftwareFrame.h"
 #include "engine/resources/Resources.h"
 
@@ -48,6 +49,7 @@ bool isFullscreenToggle(const SDL_Event& event) {
 SdlBackend::SdlBackend(std::shared_ptr<FontSet> fonts) : fonts_(std::move(fonts)) {}
 
 SdlBackend::~SdlBackend() {
+  gamepads_.reset();
   closeWindow();
   audio_.reset();  // after the window: closing the sound device takes tens of milliseconds
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -102,6 +104,7 @@ bool SdlBackend::open(const WindowConfig& config) {
   drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
   snapshot_ = std::make_unique<FrameSnapshot>(config.width, config.height, fonts_);
   mapper_ = std::make_unique<SdlEventMapper>(config.width, config.height);
+  gamepads_ = std::make_unique<SdlGamepads>();
   return true;
 }
 
@@ -116,6 +119,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
       toggleFullscreen();
       continue;
     }
+    if (gamepads_ && gamepads_->handle(event, out)) continue;
     if (!mapper_) continue;
     if (auto e = mapper_->map(event)) out.push_back(std::move(*e));
   }

@@ -20,6 +20,7 @@ class FontSet;
 class FrameSnapshot;
 class MixerAudioDevice;
 class SdlEventMapper;
+class SdlGamepads;
 class SdlRenderer;
 
 class SdlBackend : public Backend {
@@ -64,6 +65,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<SdlRenderer> drawer_;
   std::unique_ptr<FrameSnapshot> snapshot_;
   std::unique_ptr<SdlEventMapper> mapper_;
+  std::unique_ptr<SdlGamepads> gamepads_;  // hot-plugged game controllers
   std::unique_ptr<MixerAudioDevice> audio_;
   std::string rendererDescription_;
   bool videoStarted_ = false;
