@@ -26,8 +26,8 @@ struct TextBlock {
   unsigned faces = 0;  // bit set of the faces the text uses
   int lineSkip = 0;
   int ascent = 0;
-  int width = 1;            // the widest line, at least 1
-  std::size_t height = 0;   // line skip times lines
+  int width = 1;           // the widest line, at least 1
+  std::size_t height = 0;  // line skip times lines
 };
 TextBlock layoutBlock(FontSet& fonts, std::string_view utf8, int pixelSize, int maxWidth);
 

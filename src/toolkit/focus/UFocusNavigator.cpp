@@ -100,8 +100,8 @@ void addPressedChildren(const GameObject& o, engine::RectF& area) {
 std::optional<engine::Vec2> pressPoint(const engine::World& world, const GameObject& o) {
   const engine::RectF r = engine::designRect(o);
   const float screenH = static_cast<float>(world.screen().height());
-  constexpr float kAt[5][2] = {{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f},
-                               {0.75f, 0.75f}};
+  constexpr float kAt[5][2] = {
+      {0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
   for (const auto& at : kAt) {
     const engine::Vec2 design{r.x + r.w * at[0], r.y + r.h * at[1]};
     const engine::Vec2 screen{design.x, screenH - design.y};

@@ -1,11 +1,11 @@
 // Keyboard play for every scene: a visible ring marks the focused control (a button, a
-// thumbnail or any object that takes presses), drawn above everything; Tab (Shift+Tab backwards) and the arrow keys
-// move it, Enter or Space press it as a click on its centre would, Escape presses the scene's
-// "ButtonReturn" (or the only control there is, as a message's one button). Controls covered
-// by an open message are passed, as a press would not reach them. A draggable object (a
-// puzzle piece) is picked by Enter instead; a second Enter on another one drags the picked one
-// there through the pointer path, so a drop does what a mouse drag does; Escape cancels a
-// pick. Lives on one object kept through scene changes.
+// thumbnail or any object that takes presses), drawn above everything; Tab (Shift+Tab backwards)
+// and the arrow keys move it, Enter or Space press it as a click on its centre would, Escape
+// presses the scene's "ButtonReturn" (or the only control there is, as a message's one button).
+// Controls covered by an open message are passed, as a press would not reach them. A draggable
+// object (a puzzle piece) is picked by Enter instead; a second Enter on another one drags the
+// picked one there through the pointer path, so a drop does what a mouse drag does; Escape cancels
+// a pick. Lives on one object kept through scene changes.
 #pragma once
 
 #include <string>

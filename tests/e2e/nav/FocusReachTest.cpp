@@ -30,8 +30,7 @@ bool takesPointerPresses(const GameObject& o) {
         button && !button->interactable())
       continue;
     for (auto type : {engine::PointerEventType::Down, engine::PointerEventType::Up,
-                      engine::PointerEventType::Click,
-                      engine::PointerEventType::BeginDrag})
+                      engine::PointerEventType::Click, engine::PointerEventType::BeginDrag})
       if (handler->handlesPointer(type)) return true;
   }
   return false;

@@ -141,9 +141,9 @@ TEST_F(FocusTest, TheRingIsTwoToneAndDrawnAboveWhatCoversTheFocusedButton) {
   const float midY = target.y + target.h / 2;
   // outwards from inside the white button: a dark edge, a light band of 4, a dark edge
   // (the light band stands out on dark pictures, the dark edges on light ones)
-  EXPECT_EQ(bandsAlong(ui.world, midY, static_cast<int>(target.x) + 3,
-                       static_cast<int>(target.x) - 9),
-            "L4 D2 L4 D2");
+  EXPECT_EQ(
+      bandsAlong(ui.world, midY, static_cast<int>(target.x) + 3, static_cast<int>(target.x) - 9),
+      "L4 D2 L4 D2");
   // on the right edge, under the cover: the same bands, on top of it
   const int right = static_cast<int>(target.x + target.w);
   EXPECT_EQ(bandsAlong(ui.world, midY, right - 3, right + 9), "L3 D2 L4 D2 L1");
