@@ -28,8 +28,8 @@ constexpr float kPopSeconds = 0.35f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kGravity = -900.0f;  // design pixels per second squared, y up
 constexpr float kBurstY = 60.0f;     // the burst starts a little above the board's centre
-constexpr engine::Vec2 kStarSize{44.0f, 44.0f};
-constexpr engine::Vec2 kConfettiSize{30.0f, 18.0f};
+constexpr engine::Vec2 kStarSize{58.0f, 58.0f};
+constexpr engine::Vec2 kConfettiSize{36.0f, 22.0f};
 constexpr float kNamePlateTop = 10.0f;  // below the board's top edge, over the sky
 constexpr engine::Vec2 kNamePlateSize{400.0f, 100.0f};
 constexpr int kNameFontSize = 46;

@@ -21,7 +21,7 @@ class ViewCelebrationScript : public engine::Behaviour {
   static constexpr const char* kNamePlateName = "ImageNamePlate";
   static constexpr const char* kNameTextName = "TextAnimalName";
   static constexpr float kSeconds = 2.6f;
-  static constexpr int kParticleCount = 36;
+  static constexpr int kParticleCount = 48;
 
   // The panel over the board's design rectangle, its particles and name plate hidden.
   static engine::GameObject& build(engine::GameObject& pCanvas, float pBoardTop, float pBoardWidth,
