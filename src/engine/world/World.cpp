@@ -274,12 +274,12 @@ bool World::setActiveScene(std::string_view name) {
   return true;
 }
 
-void World::applySceneLoad() {
-  if (!hasPendingScene_) return;
+bool World::applySceneLoad() {
+  if (!hasPendingScene_) return false;
   hasPendingScene_ = false;
   const std::string name = std::exchange(pendingScene_, std::string());
   const SceneRegistry::Builder* builder = scenes_.find(name);
-  if (!builder) return;
+  if (!builder) return false;
   for (auto& root : roots_) {
     if (!root->persistent_) destroy(*root);
   }
@@ -288,6 +288,7 @@ void World::applySceneLoad() {
   eventSystem_.setSelected(nullptr);
   build([&] { (*builder)(*this); });
   applyDestroys();  // copies that removed themselves while waking are gone before the first draw
+  return true;
 }
 
 void World::layoutCanvases() {
@@ -342,7 +343,13 @@ const DrawList& World::frame(float dt) {
   lifecycle_.runGUI();
   coroutines_.runEndOfFramePass();
   applyDestroys();
-  applySceneLoad();
+  if (applySceneLoad()) {
+    // A scene is first drawn once its behaviours have started, in the next frame (which
+    // comes at once); until then the old scene's last picture stays.
+    drawListChanged_ = true;
+    inFrame_ = false;
+    return drawList_;
+  }
   layoutCanvases();
   std::swap(previousDrawList_, drawList_);
   buildDrawList(*this, drawList_);

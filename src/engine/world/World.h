@@ -142,7 +142,8 @@ class World {
   friend class GameObject;
 
   void applyDestroys();
-  void applySceneLoad();
+  // Replaces the scene when a load is pending; true when it did.
+  bool applySceneLoad();
   void dispatchInput();
   void layoutCanvases();
   void eraseObject(GameObject& object);
