@@ -1,11 +1,13 @@
 // Checks the shipped content against what the game relies on: the catalogue rows load and keep
 // the category invariant, every row names a picture and a thumbnail that load at the sizes the
-// scenes use, levels and grid codes are sound, the maps and sounds are there, CREDITS names all.
+// scenes use, every piece of a picture's grid shows something to place it by, levels and grid
+// codes are sound, the maps and sounds are there, CREDITS names all.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,6 +48,44 @@ std::ostream& operator<<(std::ostream& out, const Size& s) { return out << s.w <
 Size pictureSize(const fs::path& path) {
   const std::shared_ptr<engine::Texture> picture = engine::Resources::decodeFile(path);
   return picture ? Size{picture->width, picture->height} : Size{};
+}
+
+// How much a puzzle piece shows to place it by: the share of its pixels that sit on an edge,
+// where some colour channel changes by more than kEdgeStep over two pixels to the right or
+// below. Soft gradients (sky, water) and JPEG noise stay under the step; outlines, clouds,
+// leaves and flowers cross it. Pieces of plain sky, sea or ground, or with no more than a
+// distant bird, measured under 2 %; a piece with one whole cloud about 2.5 %.
+constexpr int kEdgeStep = 40;
+constexpr double kMinEdgeShare = 0.03;
+
+struct PieceDetail {
+  int column = 0, row = 0;
+  double edgeShare = 0;
+};
+
+// The detail of every piece of a picture cut into columns x rows.
+std::vector<PieceDetail> pieceDetails(const engine::Texture& picture, int columns, int rows) {
+  std::vector<PieceDetail> pieces;
+  auto at = [&](int x, int y) { return picture.rgba.data() + (y * picture.width + x) * 4; };
+  auto differs = [](const std::uint8_t* a, const std::uint8_t* b) {
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(a[c] - b[c]) > kEdgeStep) return true;
+    return false;
+  };
+  const int pieceW = picture.width / columns, pieceH = picture.height / rows;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      int edges = 0, total = 0;
+      for (int y = row * pieceH; y < (row + 1) * pieceH - 2; ++y) {
+        for (int x = column * pieceW; x < (column + 1) * pieceW - 2; ++x, ++total) {
+          const std::uint8_t* here = at(x, y);
+          if (differs(here, at(x + 2, y)) || differs(here, at(x, y + 2))) ++edges;
+        }
+      }
+      pieces.push_back({column, row, total ? static_cast<double>(edges) / total : 0});
+    }
+  }
+  return pieces;
 }
 
 struct CategoryRow {
@@ -205,6 +245,48 @@ TEST_F(ContentCheck, EveryPuzzleHasItsPictureAndThumbnail) {
     EXPECT_TRUE(p.description.ends_with(".")) << p.description;
     EXPECT_LE(p.description.size(), 180u) << p.description;
   }
+}
+
+// The measure on a picture made here: a sky gradient with one cloud-like white disc in the
+// top-left piece of a 2 x 2 cut. Only that piece shows something.
+TEST(PieceDetail, GradientsAreFlatAndShapesAreDetail) {
+  engine::Texture sky;
+  sky.width = sky.height = 200;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const bool cloud = (x - 50) * (x - 50) + (y - 50) * (y - 50) < 30 * 30;
+      const auto shade = [&](int base, int per) {
+        return static_cast<std::uint8_t>(cloud ? 255 : base + y / per);
+      };
+      sky.rgba.insert(sky.rgba.end(), {shade(90, 2), shade(170, 4), shade(245, 1000), 255});
+    }
+  }
+  const auto pieces = pieceDetails(sky, 2, 2);
+  ASSERT_EQ(pieces.size(), 4u);
+  EXPECT_GE(pieces[0].edgeShare, kMinEdgeShare);
+  for (std::size_t i = 1; i < pieces.size(); ++i)
+    EXPECT_EQ(pieces[i].edgeShare, 0.0) << "piece " << i;
+}
+
+// In the grid a picture is played at, every piece must show enough to be placed: a piece of
+// plain sky or bare ground looks like any other and a child cannot tell where it goes.
+TEST_F(ContentCheck, EveryPieceShowsSomethingToPlaceItBy) {
+  std::vector<std::string> flat;
+  for (const auto& p : catalogue().puzzles) {
+    const int columns = p.mode / 10, rows = p.mode % 10;
+    const std::string picture = catalogue().folderOf(p.category) + p.image;
+    const std::shared_ptr<engine::Texture> decoded =
+        engine::Resources::decodeFile(kAssets / picture);
+    ASSERT_TRUE(decoded) << picture;
+    for (const auto& piece : pieceDetails(*decoded, columns, rows)) {
+      if (piece.edgeShare < kMinEdgeShare) {
+        flat.push_back(picture + " column " + std::to_string(piece.column + 1) + " row " +
+                       std::to_string(piece.row + 1) + ": " + std::to_string(piece.edgeShare));
+      }
+    }
+  }
+  EXPECT_TRUE(flat.empty()) << "pieces with too little to place them by: "
+                            << ::testing::PrintToString(flat);
 }
 
 TEST_F(ContentCheck, ThumbnailsFitTheBandWithoutOverlapping) {

@@ -3,8 +3,9 @@ order with their picture source, scene and introduction text. The pictures step 
 from it and writes assets/db/dbPuzzle.rows.sql from it.
 
 Picture sources: ("clip", path below the clip-art folder[, "knockout"]) for a drawing from
-Debian's openclipart-svg package ("knockout" clears the plain backdrop some drawings have); ("fill", path, colour, options) for a clip-art silhouette that we
-colour in, options giving a fur "pattern" and "eyes" (places as fractions of its width and height); ("draw", name) for one of our own drawings (drawings.py).
+Debian's openclipart-svg package ("knockout" clears the plain backdrop some drawings have);
+("draw", name) for one of our own drawings (drawings.py for the small and cute ones,
+wildlife.py for the wild animals the clip art has only as silhouettes).
 Scenes: "land" (the category's landscape), "sky" (landscape, animal higher up), "sea" and
 "fresh" (under water)."""
 
@@ -52,7 +53,7 @@ ANIMALS = {
          "The African elephant is the biggest animal that lives on land. It uses its long trunk to drink, smell and pick up food."),
         ("Lion", ("clip", M + "big_cats/leone_01_architetto_fran_01.svg"), "land",
          "Lions live together in family groups called prides. A lion's roar can be heard up to eight kilometres away."),
-        ("Giraffe", ("fill", M + "contour_giraffe.svg", "#F2B544", {"pattern": "patches"}), "land",
+        ("Giraffe", ("draw", "giraffe"), "land",
          "The giraffe is the tallest animal in the world. Its long neck helps it eat leaves from the tops of trees."),
         ("Rhinoceros", ("clip", M + "rhinoceros_architetto_fr_01.svg"), "land",
          "A rhinoceros has thick skin and one or two horns on its nose. It rolls in mud to protect its skin from the sun."),
@@ -62,11 +63,11 @@ ANIMALS = {
          "Flamingos are pink because of the food they eat. They often rest standing on one leg."),
         ("Chimpanzee", ("clip", M + "monkey_head_nicu_buculei_01.svg"), "land",
          "Chimpanzees are very clever. They use sticks as tools to fish termites out of their nests."),
-        ("Cheetah", ("fill", M + "big_cats/contour_cheetah.svg", "#F0BE5A", {"pattern": "spots", "eyes": [(0.93, 0.17)]}), "land",
+        ("Cheetah", ("draw", "cheetah"), "land",
          "The cheetah is the fastest animal on land. It can run about 100 kilometres an hour, but only for a short time."),
         ("Camel", ("clip", M + "camel_head_01.svg"), "land",
          "The dromedary camel has one hump, full of fat. It can go for many days in the desert without drinking."),
-        ("Baboon", ("fill", M + "contour_baboon.svg", "#9C7A52", {"eyes": [(0.08, 0.22)]}), "land",
+        ("Baboon", ("draw", "baboon"), "land",
          "Baboons live in big groups called troops. They spend a lot of time grooming each other's fur."),
     ],
     "America": [
@@ -84,7 +85,7 @@ ANIMALS = {
          "An armadillo wears a shell of hard plates like armour. The three-banded armadillo can roll up into a ball."),
         ("Tree Frog", ("clip", "animals/red-eye_frog_mirko_maisc_01.svg"), "land",
          "The red-eyed tree frog lives in the rainforest. It sleeps on leaves by day and flashes its big red eyes to startle enemies."),
-        ("Beaver", ("fill", M + "contour_beaver.svg", "#8D5A34", {"eyes": [(0.13, 0.17)]}), "land",
+        ("Beaver", ("draw", "beaver"), "land",
          "Beavers cut down trees with their strong front teeth. They build dams and homes called lodges in rivers."),
         ("Wolf", ("clip", M + "simple_stylized_wolf_he_01.svg"), "land",
          "Wolves live and hunt together in family groups called packs. They howl to call to each other."),
@@ -100,11 +101,11 @@ ANIMALS = {
          "Goldfish were first kept as pets in China more than a thousand years ago. They come in many colours, not only gold."),
         ("Asian Elephant", ("clip", M + "elefante02_architetto_fr_01.svg"), "land",
          "Asian elephants have smaller ears than African elephants. They love water and spray themselves with their trunks."),
-        ("Orangutan", ("fill", M + "contour_orangutan.svg", "#D2691E", {"eyes": [(0.6, 0.09), (0.72, 0.09)]}), "land",
+        ("Orangutan", ("draw", "orangutan"), "land",
          "Orangutans live in the rainforests of Borneo and Sumatra. Every night they build a new nest of leaves high in the trees."),
         ("Junglefowl", ("clip", B + "rooster_01.svg"), "land",
          "The red junglefowl lives in the forests of South and Southeast Asia. Farm chickens come from this wild bird."),
-        ("Bactrian Camel", ("fill", M + "contour_camel.svg", "#C9A06A", {"eyes": [(0.88, 0.14)]}), "land",
+        ("Bactrian Camel", ("draw", "bactrian_camel"), "land",
          "The Bactrian camel has two humps. Its thick coat keeps it warm in the cold deserts of Central Asia."),
         ("Macaque", ("clip", M + "happy_monkey_benji_park_01.svg"), "land",
          "Macaques are monkeys that live in many parts of Asia. Some of them bathe in warm springs in snowy Japan."),
@@ -124,7 +125,7 @@ ANIMALS = {
          "The platypus has a bill like a duck and lays eggs, yet it is a mammal. Under water it closes its eyes and finds food with its bill."),
         ("Dolphin", ("clip", M + "dolphin_enrique_meza_c_01.svg"), "sea",
          "Dolphins are playful and very clever. They talk to each other with clicks and whistles."),
-        ("Echidna", ("clip", M + "echidna_01.svg"), "land",
+        ("Echidna", ("draw", "echidna"), "land",
          "The echidna is covered in spines and eats ants with its long, sticky tongue. Like the platypus, it lays eggs."),
         ("Sea Turtle", ("clip", "animals/turtle_jurgen_gaeremyn_01.svg"), "sea",
          "Green sea turtles swim in the warm seas around Australia. The mothers come to the beach to lay their eggs in the sand."),
@@ -138,7 +139,7 @@ ANIMALS = {
     "Europe": [
         ("Hedgehog", ("draw", "hedgehog"), "land",
          "When a hedgehog is scared, it rolls up into a prickly ball. It comes out at night to look for beetles and worms."),
-        ("Red Fox", ("fill", M + "contour_fox.svg", "#E8742A", {"eyes": [(0.66, 0.13), (0.84, 0.13)]}), "land",
+        ("Red Fox", ("draw", "red_fox"), "land",
          "The red fox has a big bushy tail. Its sharp ears can hear a mouse squeak from far away."),
         ("Ladybird", ("clip", "animals/bugs/ladybug_01.svg"), "land",
          "Ladybirds are small beetles with spotted red wings. They help gardens by eating tiny insects called aphids."),
@@ -154,7 +155,7 @@ ANIMALS = {
          "Horses can sleep standing up. A baby horse, called a foal, can walk a few hours after it is born."),
         ("Tree Frog", ("clip", "animals/rana01_architetto_france_01.svg"), "land",
          "The European tree frog is bright green and climbs with sticky pads on its toes. At night the males sing loudly."),
-        ("Red Deer", ("fill", M + "deer_matt_todd_01.svg", "#A0522D", {"eyes": [(0.24, 0.235)]}), "land",
+        ("Red Deer", ("draw", "red_deer"), "land",
          "Male red deer grow large antlers every year and lose them in spring. A baby red deer is called a calf."),
     ],
 }

@@ -9,16 +9,16 @@ O = K.OUTLINE
 LINE = f'stroke="{O}" stroke-width="6" stroke-linejoin="round"'
 
 
-def _eye(x, y, r=13):
+def eye(x, y, r=13):
     return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="{O}"/><circle cx="{x - r / 3:.1f}" cy="{y - r / 3:.1f}" '
             f'r="{r / 2.6:.1f}" fill="#FFFFFF"/>')
 
 
-def _eyes(x1, x2, y, r=13):
-    return _eye(x1, y, r) + _eye(x2, y, r)
+def eyes(x1, x2, y, r=13):
+    return eye(x1, y, r) + eye(x2, y, r)
 
 
-def _cheeks(x1, x2, y):
+def cheeks(x1, x2, y):
     return "".join(f'<ellipse cx="{x}" cy="{y}" rx="16" ry="9" fill="#FF8FA8" opacity="0.7"/>' for x in (x1, x2))
 
 
@@ -35,7 +35,7 @@ def panda():
             + "".join(f'<circle cx="{x}" cy="146" r="12" fill="#FFFFFF"/><circle cx="{x}" cy="148" r="7" fill="{O}"/>' for x in (154, 246))
             + f'<ellipse cx="200" cy="196" rx="20" ry="13" fill="{O}"/>'
             f'<path d="M184 218 Q200 232 216 218" fill="none" stroke="{O}" stroke-width="5" stroke-linecap="round"/>'
-            + _cheeks(120, 280, 206))
+            + cheeks(120, 280, 206))
 
 
 def koala():
@@ -46,11 +46,11 @@ def koala():
             f'<circle cx="88" cy="110" r="66" fill="#9EA7B0" {LINE}/><circle cx="312" cy="110" r="66" fill="#9EA7B0" {LINE}/>'
             f'<circle cx="92" cy="114" r="40" fill="#F2F2F2"/><circle cx="308" cy="114" r="40" fill="#F2F2F2"/>'
             f'<ellipse cx="200" cy="160" rx="116" ry="100" fill="#B3BCC5" {LINE}/>'
-            + _eyes(150, 250, 140, 12)
+            + eyes(150, 250, 140, 12)
             + f'<ellipse cx="200" cy="184" rx="30" ry="40" fill="#3B3B46" stroke="{O}" stroke-width="4"/>'
             f'<ellipse cx="190" cy="166" rx="8" ry="12" fill="#FFFFFF" opacity="0.5"/>'
             f'<path d="M186 232 Q200 242 214 232" fill="none" stroke="{O}" stroke-width="5" stroke-linecap="round"/>'
-            + _cheeks(128, 272, 196))
+            + cheeks(128, 272, 196))
 
 
 def platypus():
@@ -61,7 +61,7 @@ def platypus():
             f'<circle cx="110" cy="236" r="56" fill="#A0673A" {LINE}/>'
             f'<path d="M66 226 Q8 214 8 248 Q12 280 70 266 Z" fill="#3E3A39" {LINE}/>'
             f'<circle cx="30" cy="240" r="3.5" fill="#9E9E9E"/><circle cx="42" cy="238" r="3.5" fill="#9E9E9E"/>'
-            + _eyes(108, 138, 220, 9)
+            + eyes(108, 138, 220, 9)
             + '<ellipse cx="130" cy="246" rx="12" ry="7" fill="#FF8FA8" opacity="0.7"/>')
 
 
@@ -77,7 +77,7 @@ def clownfish():
             f'<ellipse cx="200" cy="200" rx="130" ry="92" fill="#FF8A1E"/>'
             f'<g clip-path="url(#body)">{stripes}<path d="M300 100 Q340 200 300 300" fill="none" stroke="#FFFFFF" stroke-width="22"/></g>'
             f'<ellipse cx="200" cy="200" rx="130" ry="92" fill="none" {LINE}/>'
-            + _eye(110, 180, 16)
+            + eye(110, 180, 16)
             + f'<path d="M78 226 Q90 236 104 228" fill="none" stroke="{O}" stroke-width="5" stroke-linecap="round"/>'
             f'<ellipse cx="140" cy="226" rx="12" ry="7" fill="#FF5A7A" opacity="0.6"/>')
 
@@ -94,7 +94,7 @@ def hedgehog():
             f'<path d="M80 300 Q90 130 230 120 Q360 126 370 300 Z" fill="#8D6139" {LINE}/>'
             f'<path d="M40 300 Q40 220 120 200 Q190 196 200 300 Z" fill="#F3D6AE" {LINE}/>'
             f'<ellipse cx="36" cy="272" rx="14" ry="11" fill="{O}"/>'
-            + _eye(104, 246, 11)
+            + eye(104, 246, 11)
             + f'<circle cx="150" cy="212" r="18" fill="#F3D6AE" {LINE}/><circle cx="150" cy="212" r="8" fill="#E8A0A8"/>'
             f'<ellipse cx="120" cy="276" rx="14" ry="8" fill="#FF8FA8" opacity="0.7"/>'
             f'<path d="M110 300 l0 22 M180 300 l0 22 M280 300 l0 22 M340 300 l0 20" stroke="{O}" stroke-width="16" stroke-linecap="round"/>')
@@ -108,9 +108,9 @@ def chick():
             f'<path d="M320 240 Q360 250 340 290 Q310 300 296 270 Z" fill="#FFD21F" {LINE}/>'
             f'<circle cx="200" cy="140" r="84" fill="#FFE14D" {LINE}/>'
             f'<path d="M190 58 Q196 30 214 36 Q204 44 206 60 Q222 44 232 58 Q214 62 208 70 Z" fill="#FFE14D" stroke="{O}" stroke-width="4"/>'
-            + _eyes(168, 232, 134, 12)
+            + eyes(168, 232, 134, 12)
             + f'<path d="M184 160 L216 160 L200 182 Z" fill="#FF9800" stroke="{O}" stroke-width="4" stroke-linejoin="round"/>'
-            + _cheeks(150, 250, 170)
+            + cheeks(150, 250, 170)
             + '<path d="M60 400 L70 360 L85 400 L100 364 L115 400 L130 362 L145 400 Z M255 400 L270 362 L285 400 L300 366 L315 400 '
               'L330 360 L345 400 Z" fill="#66BB6A"/>')
 
@@ -123,10 +123,10 @@ def hamster():
             f'<ellipse cx="200" cy="180" rx="118" ry="90" fill="#F0A94E" {LINE}/>'
             f'<ellipse cx="124" cy="214" rx="46" ry="36" fill="#FFF1DC"/><ellipse cx="276" cy="214" rx="46" ry="36" fill="#FFF1DC"/>'
             f'<ellipse cx="200" cy="226" rx="40" ry="30" fill="#FFF1DC"/>'
-            + _eyes(154, 246, 170, 14)
+            + eyes(154, 246, 170, 14)
             + f'<ellipse cx="200" cy="206" rx="12" ry="8" fill="#E86A8A" stroke="{O}" stroke-width="3"/>'
             f'<path d="M184 224 Q192 232 200 224 Q208 232 216 224" fill="none" stroke="{O}" stroke-width="4" stroke-linecap="round"/>'
-            + _cheeks(120, 280, 218)
+            + cheeks(120, 280, 218)
             + f'<ellipse cx="200" cy="276" rx="30" ry="38" fill="#C98A3A" {LINE}/>'
             f'<path d="M186 262 Q200 252 214 262" fill="none" stroke="#A86A26" stroke-width="4"/>'
             f'<ellipse cx="168" cy="276" rx="20" ry="14" fill="#FFD9B0" {LINE}/><ellipse cx="232" cy="276" rx="20" ry="14" fill="#FFD9B0" {LINE}/>'
@@ -141,10 +141,10 @@ def duckling():
             f'<path d="M180 250 Q240 230 290 262 Q250 300 196 290 Q170 280 180 250 Z" fill="#FFD21F" {LINE}/>'
             f'<circle cx="128" cy="134" r="80" fill="#FFE14D" {LINE}/>'
             f'<path d="M120 56 Q126 30 144 36 Q134 44 136 58 Z" fill="#FFE14D" stroke="{O}" stroke-width="4"/>'
-            + _eye(104, 120, 13) + _eye(160, 120, 13)
+            + eye(104, 120, 13) + eye(160, 120, 13)
             + f'<path d="M104 156 Q132 140 162 156 Q170 172 132 178 Q96 176 104 156 Z" fill="#FF9800" {LINE}/>'
             f'<path d="M110 162 Q132 168 156 160" fill="none" stroke="{O}" stroke-width="3"/>'
-            + _cheeks(82, 184, 150))
+            + cheeks(82, 184, 150))
 
 
 DRAWINGS = {"duckling": duckling, "hamster": hamster, "panda": panda, "koala": koala, "platypus": platypus, "clownfish": clownfish,

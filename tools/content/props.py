@@ -201,7 +201,8 @@ def bubbles(x, y, s, rng):
     out = ""
     for _ in range(4):
         bx, by, r = x + rng.uniform(-30, 30) * s, y + rng.uniform(-36, 36) * s, rng.uniform(9, 15) * s
-        out += (f'<circle cx="{bx:.1f}" cy="{by:.1f}" r="{r:.1f}" fill="#FFFFFF" fill-opacity="0.3" {_line("#FFFFFF", 3)}/>'
+        out += (f'<circle cx="{bx:.1f}" cy="{by:.1f}" r="{r:.1f}" fill="none" {_line("#3F86B8", 6)}/>'
+                f'<circle cx="{bx:.1f}" cy="{by:.1f}" r="{r:.1f}" fill="#FFFFFF" fill-opacity="0.3" {_line("#FFFFFF", 3)}/>'
                 f'<circle cx="{bx - r / 3:.1f}" cy="{by - r / 3:.1f}" r="{r / 3.5:.1f}" fill="#FFFFFF"/>')
     return out
 

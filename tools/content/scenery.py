@@ -3,6 +3,7 @@ times of day, seasons, landmarks and plants) and three underwater scenes each fo
 for rivers. The picture's own grid is passed in: every piece of it gets props of its own
 (clouds, balloons, birds, leaves, flowers, stones, fish, ...) at seeded random places, so
 that no piece is plain sky, water or ground."""
+import math
 import random
 
 import landmarks as L
@@ -120,14 +121,14 @@ def _cells(grid):
 
 def _spread(rng, grid, top, bottom, kinds, busy=()):
     """Props in every piece whose middle lies between top and bottom: as many as the piece
-    is large (one per 120 x 128), each well inside it. Pieces in busy (column, row) already
+    is large (one per 120 x 128, rounded up), each well inside it. Pieces in busy (column, row) already
     hold the sun or the moon and get none."""
     out = ""
     columns, _ = grid
     for i, (x, y, cw, ch) in enumerate(_cells(grid)):
         if not top <= y + ch / 2 < bottom or (i % columns, i // columns) in busy:
             continue
-        count = max(1, round(cw * ch / (120 * 128)))
+        count = max(1, math.ceil(cw * ch / (120 * 128) - 0.1))
         s = min(cw, ch) / 128
         for k in range(count):
             px = x + cw * rng.uniform(0.3, 0.7)

@@ -10,26 +10,18 @@ import drawings
 import maps
 import scenery
 import svgkit as K
+import wildlife
 from imaging import STICKER, data_uri, jpeg, magick, size
 
 THUMB_W, THUMB_H = 96, 128
 JPEG_QUALITY = 85
 
-PATTERNS = {
-    "patches": ('<pattern id="fur" width="46" height="46" patternUnits="userSpaceOnUse">'
-                '<path d="M4 4 h20 l6 12 l-8 12 h-16 l-4 -12 Z M30 28 h12 l4 10 l-6 8 h-12 l-2 -10 Z" fill="#A0522D"/></pattern>'),
-    "spots": ('<pattern id="fur" width="28" height="28" patternUnits="userSpaceOnUse">'
-              '<circle cx="7" cy="7" r="4" fill="#3B2A1A"/><circle cx="21" cy="19" r="4.5" fill="#3B2A1A"/></pattern>'),
-}
-
-
-
-
 def _sprite(ctx, source, tmp):
     """Renders an animal to a large PNG trimmed to its drawing; returns the path."""
     raw = os.path.join(tmp, "raw.png")
     if source[0] == "draw":
-        K.render(drawings.svg(source[1]), raw, 1000, 1000)
+        module = drawings if source[1] in drawings.DRAWINGS else wildlife
+        K.render(module.svg(source[1]), raw, 1000, 1000)
     else:
         K.render_file(os.path.join(C.CLIPART, source[1]), raw, 1000, 1000)
     out = os.path.join(tmp, "sprite.png")
@@ -38,7 +30,6 @@ def _sprite(ctx, source, tmp):
         magick(ctx, out, "-shave", "3x3", "-fuzz", "8%", "-fill", "none", "-draw", "color 0,0 floodfill",
                "-trim", "+repage", out)
     return out
-
 
 
 def _placement(scene, w, h):
@@ -51,34 +42,13 @@ def _placement(scene, w, h):
     return x, y, sw, sh
 
 
-def _eyes(places, x, y, w, h):
-    """Friendly eyes on a coloured-in silhouette, at places given as fractions of its box."""
-    r = max(5.0, 0.028 * max(w, h))
-    return "".join(f'<circle cx="{x + fx * w:.1f}" cy="{y + fy * h:.1f}" r="{r:.1f}" fill="#FFFFFF"/>'
-                   f'<circle cx="{x + fx * w:.1f}" cy="{y + fy * h + r * 0.1:.1f}" r="{r * 0.62:.1f}" fill="{K.OUTLINE}"/>'
-                   f'<circle cx="{x + fx * w - r * 0.25:.1f}" cy="{y + fy * h - r * 0.2:.1f}" r="{r * 0.22:.1f}" fill="#FFFFFF"/>'
-                   for fx, fy in places)
+def animal_svg(sprite, x, y, w, h):
+    """The animal as a sticker in the box (x, y, w, h), to put in a picture."""
+    return (f'<g filter="url(#sticker)"><image x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" '
+            f'preserveAspectRatio="none" xlink:href="{data_uri(sprite)}"/></g>')
 
 
-def animal_svg(source, sprite, x, y, w, h, uid="a"):
-    """The animal as a sticker in the box (x, y, w, h): (defs, body) to put in a picture. A
-    silhouette is coloured in, with its fur pattern and eyes; uid keeps its ids apart."""
-    image = (f'<image x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" preserveAspectRatio="none" '
-             f'xlink:href="{data_uri(sprite)}"')
-    if source[0] != "fill":
-        return "", f'<g filter="url(#sticker)">{image}/></g>'
-    colour, options = source[2], source[3] if len(source) > 3 else {}
-    pattern = PATTERNS.get(options.get("pattern"), "").replace('id="fur"', f'id="fur{uid}"')
-    defs = (f'<mask id="shape{uid}" maskUnits="userSpaceOnUse" x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}">'
-            f'{image} filter="url(#white)"/></mask>{pattern}' + K.linear_gradient(f"shade{uid}", "#FFFFFF", "#000000"))
-    box = f'x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}"'
-    fur = f'<rect {box} fill="url(#fur{uid})"/>' if pattern else ""
-    body = (f'<g filter="url(#sticker)"><g mask="url(#shape{uid})"><rect {box} fill="{colour}"/>{fur}'
-            f'<rect {box} fill="url(#shade{uid})" opacity="0.22"/></g>' + _eyes(options.get("eyes", []), x, y, w, h) + "</g>")
-    return defs, body
-
-
-def picture_svg(ctx, category, name, source, scene, sprite, level, mode):
+def picture_svg(ctx, category, name, scene, sprite, level, mode):
     """The puzzle picture of level (from 1) with grid code mode: the animal on a background
     whose variation follows the level and whose props fill every piece of the grid."""
     w, h = size(ctx, sprite)
@@ -92,8 +62,7 @@ def picture_svg(ctx, category, name, source, scene, sprite, level, mode):
         if scene == "land":
             body += (f'<ellipse cx="{scenery.W / 2}" cy="{y + sh - 4:.1f}" rx="{sw * 0.42:.1f}" ry="18" '
                      'fill="#000000" opacity="0.16"/>')
-    animal_defs, animal = animal_svg(source, sprite, x, y, sw, sh)
-    return K.svg_document(scenery.W, scenery.H, body + animal, defs + animal_defs + STICKER)
+    return K.svg_document(scenery.W, scenery.H, body + animal_svg(sprite, x, y, sw, sh), defs + STICKER)
 
 
 def make_thumb(ctx, picture, out):
@@ -137,7 +106,7 @@ def run(ctx):
             for level, ((name, source, scene, _), mode) in enumerate(zip(animals, C.modes(len(animals))), 1):
                 sprite = _sprite(ctx, source, tmp)
                 png = os.path.join(tmp, "picture.png")
-                K.render(picture_svg(ctx, cat, name, source, scene, sprite, level, mode), png)
+                K.render(picture_svg(ctx, cat, name, scene, sprite, level, mode), png)
                 picture = ctx.asset("gfx", cat, C.stem(name) + ".jpg")
                 jpeg(ctx, png, picture, JPEG_QUALITY)
                 make_thumb(ctx, picture, ctx.asset("gfx", cat, C.stem(name) + "_s.jpg"))
@@ -155,11 +124,11 @@ def credits(ctx):
         for name, source, scene, _ in C.ANIMALS[cat]:
             s = C.stem(name)
             if source[0] == "draw":
-                origin = f"our own drawing `{source[1]}` (tools/content/drawings.py) on our own background"
+                module = "drawings" if source[1] in drawings.DRAWINGS else "wildlife"
+                origin = f"our own drawing `{source[1]}` (tools/content/{module}.py) on our own background"
                 licence = "ours, as the game"
             else:
-                kind = "silhouette coloured by us" if source[0] == "fill" else "drawing"
-                origin = (f"Debian package openclipart-svg, {kind} `{source[1]}`, on our own background")
+                origin = f"Debian package openclipart-svg, drawing `{source[1]}`, on our own background"
                 licence = "public domain (Open Clip Art Library dedication); background ours"
             rows.append((f"gfx/{cat}/{s}.jpg", origin, licence, tool))
             rows.append((f"gfx/{cat}/{s}_s.jpg", f"thumbnail of gfx/{cat}/{s}.jpg", licence, tool))

@@ -18,13 +18,12 @@ TEXT_FONT = 'font-family="DejaVu Sans" font-weight="bold"'
 
 
 def _animal(ctx, tmp, category, name, cx, bottom, height):
-    """An animal from the catalogue standing on (cx, bottom), height pixels tall: (body, defs)."""
+    """An animal from the catalogue standing on (cx, bottom), height pixels tall, as SVG."""
     source = next(src for n, src, *_ in C.ANIMALS[category] if n == name)
     sprite = _sprite(ctx, source, tmp)
     w, h = size(ctx, sprite)
     width = w * height / h
-    defs, body = animal_svg(source, sprite, cx - width / 2, bottom - height, width, height, C.stem(name))
-    return body, defs
+    return animal_svg(sprite, cx - width / 2, bottom - height, width, height)
 
 
 def _jpeg_uri(path):
@@ -154,9 +153,7 @@ def menu_back(ctx, tmp):
     defs = STICKER
     for cat, name, cx, bottom, height in [("Africa", "Elephant", 70, 815, 190), ("Africa", "Giraffe", 420, 815, 300),
                                           ("Cute", "Chick", 250, 812, 110)]:
-        a, extra = _animal(ctx, tmp, cat, name, cx, bottom, height)
-        defs += extra
-        art += a
+        art += _animal(ctx, tmp, cat, name, cx, bottom, height)
     png = os.path.join(tmp, "menu.png")
     K.render(K.svg_document(W, H, art, defs), png)
     jpeg(ctx, png, ctx.asset("gfx", "ui", "BackMenu.jpg"), 85)
