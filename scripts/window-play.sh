@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/headless" "$work/window"
 
 # Design points of the controls on the way (480 x 800 layout).
-play="240 320" cute="418 224" level1="84 160" back="48 40" next="432 760" detailBack="60 744"
+play="240 320" cute="130 300" level1="84 160" back="48 40" next="432 760" detailBack="60 744"
 levels=${LEVELS:-10}
 
 # The drags that solve the board dumped in FILE: "X1 Y1 X2 Y2" design points, one a line. The

@@ -12,7 +12,7 @@ wait 0.3
 dump $work/menu.txt
 tap /Canvas/ButtonPlay
 wait 0.5
-click 150 150
+tap /Canvas/Button (2)
 wait 0.5
 dump $work/map.txt
 quit

@@ -22,6 +22,7 @@ class Context:
         self.rsvg = os.environ.get("CONTENT_RSVG", "/usr/bin/rsvg-convert")
         self.sox = os.environ.get("CONTENT_SOX", "/usr/bin/sox")
         self.oggenc = os.environ.get("CONTENT_OGGENC", "/usr/bin/oggenc")
+        self.rscript = os.environ.get("CONTENT_RSCRIPT", "/usr/bin/Rscript")
 
     def asset(self, *parts):
         path = os.path.join(self.assets, *parts)

@@ -10,7 +10,7 @@ root="$(cd "$here/../.." && pwd)"
 
 packages=(
   fonts-dejavu-core fonts-wqy-microhei openclipart-svg librsvg2-bin imagemagick
-  sox libsox-fmt-all vorbis-tools python3
+  sox libsox-fmt-all vorbis-tools python3 r-cran-rnaturalearthdata
 )
 bash "$root/scripts/install-packages.sh" "${packages[@]}"
 
@@ -19,4 +19,5 @@ export CONTENT_CONVERT=/usr/bin/convert-im6.q16
 export CONTENT_RSVG=/usr/bin/rsvg-convert
 export CONTENT_SOX=/usr/bin/sox
 export CONTENT_OGGENC=/usr/bin/oggenc
+export CONTENT_RSCRIPT=/usr/bin/Rscript
 exec /usr/bin/python3 -B "$here/build.py" --root "$root" "$@"

@@ -3,6 +3,7 @@ openclipart-svg maps, coloured in our style, with a trail through the thumbnails
 and the world map of the map screen, with one spot per category."""
 import os
 import random
+import subprocess
 
 import catalogue as C
 import scenery
@@ -21,11 +22,10 @@ CONTINENTS = {
     "Australia": ("geography/australia_01.svg", 1.45, "#FFAB5E", "#E0703A"),
     "Europe": ("geography/europe_01.svg", 1.55, "#A5D6A7", "#4DB6AC"),
 }
-WORLD = "geography/world_map_saint_.svg"
 
 # The map screen: where each category's spot is on the world map (centre, in screen pixels).
-SPOTS = {"Cute": (418, 224), "America": (150, 150), "Europe": (100, 500), "Africa": (112, 650),
-         "Asia": (300, 470), "Australia": (390, 720)}
+SPOTS = {"Cute": (130, 300), "America": (205, 120), "Europe": (96, 510), "Africa": (112, 650),
+         "Asia": (290, 540), "Australia": (385, 700)}
 
 
 def thumb_places(count):
@@ -101,18 +101,62 @@ def big_map(ctx, category, places, tmp):
     jpeg(ctx, png, ctx.asset("gfx", "BigMap", category + ".jpg"), 85)
 
 
-# Parts of the world silhouette (source pixels of a 1000-wide rendering) and their colours.
-REGIONS = [
-    ("America", "#8E7CF0", "0,0 470,0 470,493 0,493"),
-    ("Europe", "#42A5F5", "470,0 700,0 700,170 640,200 470,200"),
-    ("Africa", "#FFA726", "460,200 600,200 615,230 660,300 700,330 700,493 460,493"),
-    ("Australia", "#FFCA28", "800,340 1000,340 1000,493 800,493"),
-    ("Asia", "#EF5350", "600,0 1000,0 1000,340 700,340 700,330 660,300 615,230 640,200 700,170 700,0"),
-]
-# The world is cut in two and stacked for the tall screen: (outline of the part in source
-# pixels, scale, screen offset). The eastern part leaves Iceland out but keeps West Africa.
-HALVES = [("0,0 470,0 470,493 0,493", 0.75, (4, 24)),
-          ("500,20 1000,20 1000,470 455,470 455,200 500,200", 0.88, (-403, 386))]
+# The world map comes from Natural Earth's countries at the 1:110 million scale (public domain),
+# as Debian's r-cran-rnaturalearthdata holds them; R writes each country's outer rings as text.
+NATURAL_EARTH_EXPORT = """
+suppressMessages(library(sp))
+data(countries110, package = "rnaturalearthdata")
+out <- file(commandArgs(TRUE)[1], "w")
+for (i in seq_along(countries110@polygons)) {
+  for (p in countries110@polygons[[i]]@Polygons) {
+    if (p@hole) next
+    xy <- p@coords
+    writeLines(paste(countries110@data$continent[i], countries110@data$admin[i],
+                     paste(sprintf("%.2f,%.2f", xy[, 1], xy[, 2]), collapse = " "), sep = "\t"), out)
+  }
+}
+close(out)
+"""
+# Land colours (light, dark) of the map's regions, by Natural Earth's continent names. Russia,
+# which Natural Earth counts as Europe, is Asian east of the Urals (URALS, degrees east).
+REGION_COLOURS = {"North America": ("#B9A6FF", "#7A5CE0"), "South America": ("#AE95FA", "#6A4CD0"),
+                  "Europe": ("#8ED0FF", "#2E86DE"), "Africa": ("#FFD36E", "#F08A1C"),
+                  "Asia": ("#FF9A8A", "#D8423C"), "Oceania": ("#FFE98A", "#F2B01E")}
+URALS = 60.0
+# The world is cut in two and stacked for the tall screen: the regions of each half, the
+# longitude and latitude of its top-left corner, pixels per degree (the same both ways), and
+# where that corner sits on the screen.
+HALVES = [(("North America", "South America"), -170.0, 84.0, 2.8, 16, 6),
+          (("Europe", "Africa", "Asia", "Oceania"), -20.0, 80.0, 2.5, 0, 440)]
+MIN_ISLAND = 6.0  # square pixels: smaller islands are left out
+
+
+def _natural_earth(ctx, tmp):
+    """Outer rings of the countries: [(continent, country, [(lon, lat), ...]), ...]."""
+    script, out = os.path.join(tmp, "export.R"), os.path.join(tmp, "countries.txt")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(NATURAL_EARTH_EXPORT)
+    subprocess.run([ctx.rscript, "--vanilla", script, out], check=True)
+    rings = []
+    with open(out, encoding="utf-8") as f:
+        for line in f:
+            continent, country, points = line.rstrip("\n").split("\t")
+            rings.append((continent, country, [tuple(map(float, p.split(","))) for p in points.split()]))
+    return rings
+
+
+def _outline(ring, lon0, lat0, k, left, top):
+    """The ring projected (equirectangular) to screen pixels and thinned to points at least a
+    pixel apart, as SVG path data; empty for a speck."""
+    pts = []
+    for lon, lat in ring:
+        p = (left + (lon - lon0) * k, top + (lat0 - lat) * k)
+        if not pts or abs(p[0] - pts[-1][0]) + abs(p[1] - pts[-1][1]) >= 1.2:
+            pts.append(p)
+    area = abs(sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]))) / 2
+    if len(pts) < 3 or area < MIN_ISLAND:
+        return ""
+    return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z"
 
 
 def _cute_island(x, y):
@@ -133,21 +177,37 @@ def _spot(x, y):
 
 def world_map(ctx, tmp):
     rng = random.Random("map/world")
-    raw = os.path.join(tmp, "world.png")
-    K.render_file(os.path.join(C.CLIPART, WORLD), raw, 1000, 1000)
-    mask = os.path.join(tmp, "worldmask.png")
-    magick(ctx, raw, "-alpha", "extract", "-threshold", "50%", "-transparent", "black", mask)
-    w, h = size(ctx, mask)
-    uri = data_uri(mask)
+    rings = _natural_earth(ctx, tmp)
     defs, body = _ocean(rng)
     defs += STICKER
-    for i, (outline, scale, (ox, oy)) in enumerate(HALVES):
-        clip = f'<clipPath id="half{i}"><polygon points="{outline}"/></clipPath>'
-        defs += (clip + f'<mask id="world{i}" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
-                 f'<image width="{w}" height="{h}" xlink:href="{uri}" filter="url(#white)"/></mask>')
-        regions = "".join(f'<polygon points="{pts}" fill="{colour}"/>' for _, colour, pts in REGIONS)
-        body += (f'<g transform="translate({ox} {oy}) scale({scale})"><g filter="url(#sticker)"><g clip-path="url(#half{i})">'
-                 f'<g mask="url(#world{i})">{regions}</g></g></g></g>')
+    defs += ('<linearGradient id="sheen" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF"/>'
+             '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient>')
+    for h, (regions, lon0, lat0, k, left, top) in enumerate(HALVES):
+        urals_x = left + (URALS - lon0) * k
+        defs += (f'<clipPath id="west{h}"><rect x="-100" y="0" width="{urals_x + 100:.1f}" height="{SCREEN_H}"/></clipPath>'
+                 f'<clipPath id="east{h}"><rect x="{urals_x:.1f}" y="0" width="{SCREEN_W}" height="{SCREEN_H}"/></clipPath>')
+        # One gradient per region over the whole half, so neighbouring countries match; each
+        # country is stroked in its own fill to close the seams between them.
+        defs += "".join(f'<linearGradient id="land{h}{i}" gradientUnits="userSpaceOnUse" x1="0" y1="{top}" x2="0" '
+                        f'y2="{top + 140 * k:.0f}"><stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{dark}"/>'
+                        '</linearGradient>' for i, (light, dark) in enumerate(REGION_COLOURS.values()))
+        land, paths = "", {}
+        for continent, country, ring in rings:
+            if continent in regions:
+                paths.setdefault(continent, []).append((country, _outline(ring, lon0, lat0, k, left, top)))
+        for i, name in enumerate(REGION_COLOURS):
+            if name not in paths:
+                continue
+            fill = f'fill="url(#land{h}{i})" stroke="url(#land{h}{i})" stroke-width="1.5" stroke-linejoin="round"'
+            land += "".join(f'<path d="{d}" {fill}/>' for country, d in paths[name] if d and country != "Russia")
+            if name in ("Europe", "Asia"):
+                russia = "".join(f'<path d="{d}" {fill}/>' for country, d in paths.get("Europe", []) if d and country == "Russia")
+                land += f'<g clip-path="url(#{"west" if name == "Europe" else "east"}{h})">{russia}</g>'
+        shape = "".join(f'<path d="{d}"/>' for group in paths.values() for _, d in group if d)
+        defs += f'<clipPath id="landshape{h}">{shape}</clipPath>'
+        body += (f'<g filter="url(#sticker)">{land}</g>'
+                 f'<rect x="0" y="{top}" width="{SCREEN_W}" height="{120 * k / 2.5:.0f}" fill="url(#sheen)" opacity="0.35" '
+                 f'clip-path="url(#landshape{h})"/>')
     body += _cute_island(*SPOTS["Cute"])
     for name, (x, y) in SPOTS.items():
         body += _spot(x, y)
@@ -162,6 +222,7 @@ def credits():
         rows.append((f"gfx/BigMap/{cat}.jpg", f"Debian package openclipart-svg, outline of `{source}`, coloured by us",
                      "public domain (Open Clip Art Library dedication); colouring ours", "drawn by `tools/content/maps.py`"))
     rows.append(("gfx/BigMap/Cute.jpg", "our own landscape", "ours, as the game", "drawn by `tools/content/maps.py`"))
-    rows.append(("gfx/ui/WorldMap.jpg", f"Debian package openclipart-svg, outline of `{WORLD}`, cut and coloured by us",
-                 "public domain (Open Clip Art Library dedication); colouring ours", "drawn by `tools/content/maps.py`"))
+    rows.append(("gfx/ui/WorldMap.jpg", "Natural Earth's 1:110m countries (Debian package r-cran-rnaturalearthdata), "
+                 "projected, simplified and coloured by us", "public domain (Natural Earth); drawing ours",
+                 "drawn by `tools/content/maps.py` (R for the export)"))
     return rows

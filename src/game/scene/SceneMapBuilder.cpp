@@ -44,9 +44,9 @@ struct Spot {
   const char* mCaption;
 };
 // Centres on the world map, in the order of SceneMapScript::kButtons.
-constexpr Spot kSpots[6] = {{418.0f, 224.0f, "Cute"},      {112.0f, 650.0f, "Africa"},
-                            {150.0f, 150.0f, "America"},   {300.0f, 470.0f, "Asia"},
-                            {390.0f, 720.0f, "Australia"}, {100.0f, 500.0f, "Europe"}};
+constexpr Spot kSpots[6] = {{130.0f, 300.0f, "Cute"},      {112.0f, 650.0f, "Africa"},
+                            {205.0f, 120.0f, "America"},   {290.0f, 540.0f, "Asia"},
+                            {385.0f, 700.0f, "Australia"}, {96.0f, 510.0f, "Europe"}};
 
 }  // namespace
 
