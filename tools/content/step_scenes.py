@@ -122,6 +122,7 @@ def how_to(ctx, tmp):
     jpeg(ctx, png, ctx.asset("gfx", "ui", "HowTo.jpg"), 85)
 
 
+PLATE = (28, 40, 452, 510)  # the ending's pale panel for the typed text: left, top, right, bottom
 PARADE = [("Africa", "Giraffe", 90, 760, 300), ("Asia", "Giant Panda", 390, 770, 170), ("Africa", "Elephant", 205, 780, 230),
           ("Australia", "Koala", 310, 790, 150), ("Cute", "Bunny", 440, 795, 110), ("Europe", "Red Fox", 40, 795, 90)]
 
@@ -133,14 +134,19 @@ def ending(ctx, tmp):
     colours = ["#FF5252", "#FFA726", "#FFEE58", "#66BB6A", "#42A5F5", "#AB47BC"]
     body += "".join(f'<path d="M{240 - r} 640 A{r} {r} 0 0 1 {240 + r} 640" fill="none" stroke="{c}" stroke-width="18" opacity="0.6"/>'
                     for r, c in zip(range(300, 190, -18), colours))
-    for _ in range(26):
-        body += _star(rng.uniform(10, W - 10), rng.uniform(10, 560), rng.uniform(5, 11), rng.choice(["#FFFFFF", "#FFE45C", "#FFB3D1"]))
-    body += '<rect x="28" y="40" width="424" height="470" rx="30" fill="#FFFFFF" opacity="0.72"/>'
+    # Stars twinkle around the plate, never inside it, so the typed text stands on a clean plate.
+    placed = 0
+    while placed < 16:
+        x, y, r = rng.uniform(10, W - 10), rng.uniform(10, 590), rng.uniform(6, 12)
+        if PLATE[0] - r <= x <= PLATE[2] + r and PLATE[1] - r <= y <= PLATE[3] + r:
+            continue
+        body += _star(x, y, r, rng.choice(["#FFFFFF", "#FFE45C", "#FFB3D1"]))
+        placed += 1
+    x0, y0, x1, y1 = PLATE
+    body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="30" fill="#FFFFFF" opacity="0.78"/>'
     body += f'<path d="M0 640 Q120 590 240 620 T480 600 V{H} H0 Z" fill="url(#hill)"/>'
     for cat, name, cx, bottom, height in PARADE:
-        art, extra = _animal(ctx, tmp, cat, name, cx, bottom, height)
-        defs += extra
-        body += art
+        body += _animal(ctx, tmp, cat, name, cx, bottom, height)
     png = os.path.join(tmp, "ending.png")
     K.render(K.svg_document(W, H, body, defs), png)
     jpeg(ctx, png, ctx.asset("gfx", "ui", "Ending.jpg"), 85)
