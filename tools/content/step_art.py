@@ -57,6 +57,16 @@ ICONS = {
     "yes": (f'<path d="M24 52 L42 70 L78 32" fill="none" stroke="{K.OUTLINE}" stroke-width="20" '
             f'stroke-linecap="round" stroke-linejoin="round"/><path d="M24 52 L42 70 L78 32" fill="none" '
             f'stroke="#FFFFFF" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>'),
+    # The voice button: a speaker with three sound waves, read aloud what is on the screen.
+    "voice": _speaker() + "".join(f'<path d="M{62 + 8 * k} {40 - 6 * k} Q{70 + 12 * k} 50 {62 + 8 * k} {60 + 6 * k}" fill="none" '
+                                  f'stroke="{K.OUTLINE}" stroke-width="11" stroke-linecap="round"/>'
+                                  f'<path d="M{62 + 8 * k} {40 - 6 * k} Q{70 + 12 * k} 50 {62 + 8 * k} {60 + 6 * k}" fill="none" '
+                                  'stroke="#FFFFFF" stroke-width="6" stroke-linecap="round"/>' for k in range(3)),
+    # The grown-ups' corner: a tall and a small figure side by side.
+    "grown_ups": (f'<circle cx="38" cy="24" r="11" {ICON_STYLE}/>'
+                  f'<path d="M24 84 V52 Q24 38 38 38 Q52 38 52 52 V84 Z" {ICON_STYLE}/>'
+                  f'<circle cx="70" cy="46" r="9" {ICON_STYLE}/>'
+                  f'<path d="M59 84 V66 Q59 57 70 57 Q81 57 81 66 V84 Z" {ICON_STYLE}/>'),
     "options": (f'<circle cx="50" cy="50" r="26" {ICON_STYLE}/>'
                 f'<circle cx="50" cy="50" r="10" fill="#7A3AC2" stroke="{K.OUTLINE}" stroke-width="4"/>'
                 + "".join(f'<rect x="44" y="14" width="12" height="16" rx="3" {ICON_STYLE} '
@@ -78,6 +88,8 @@ BUTTONS = [
     ("ButtonIntroduction", "intro", "pink", 112),
     ("ButtonClose", "close", "red", 112),
     ("ButtonOptions", "options", "purple", 112),
+    ("ButtonVoice", "voice", "teal", 112),
+    ("ButtonGrownUps", "grown_ups", "blue", 112),
     ("ButtonYes", "yes", "green", 112),
     ("ButtonNo", "close", "red", 112),
 ]
