@@ -77,7 +77,7 @@ def _trail(places):
 def big_map(ctx, category, places, tmp):
     rng = random.Random(f"map/{category}")
     if category == "Cute":
-        defs, body = scenery.land("Cute", "map/Cute")
+        defs, body = scenery.land("Cute", "map/Cute", grid=None)
         art = (f'<svg x="-60" y="0" width="600" height="800" viewBox="0 0 {scenery.W} {scenery.H}" '
                f'preserveAspectRatio="none"><defs>{defs}</defs>{body}</svg>')
         svg = K.svg_document(SCREEN_W, SCREEN_H, art + _trail(places))

@@ -139,14 +139,15 @@ def _spread(rng, grid, top, bottom, kinds, busy=()):
 
 def land(category, seed, variant=0, grid=(4, 5)):
     """The category's landscape number variant (of three) for a picture cut into grid
-    (columns, rows): (defs, body)."""
+    (columns, rows): (defs, body). Without a grid the landscape has no props, for screens
+    whose middle must stay calm (the menu, the set's map)."""
     rng = random.Random(seed)
     look = LOOKS[category][variant % len(LOOKS[category])]
     defs = K.linear_gradient("sky", *look.sky) + K.linear_gradient("ground", *look.ground)
     body = f'<rect width="{W}" height="{H}" fill="url(#sky)"/>'
     if look.rainbow:
         body += _rainbow(rng)
-    columns, _ = grid
+    columns = grid[0] if grid else 4
     light_col = rng.choice([0, columns - 1])
     light_x = (light_col + 0.5) * W / columns
     busy = {(light_col, 0)} if look.light else set()
@@ -154,7 +155,8 @@ def land(category, seed, variant=0, grid=(4, 5)):
         body += L.sun(light_x, 64)
     elif look.light == "moon":
         body += L.moon(light_x, 66)
-    body += _spread(rng, grid, 0, HORIZON - 60, look.sky_props, busy)
+    if grid:
+        body += _spread(rng, grid, 0, HORIZON - 60, look.sky_props, busy)
     if look.horizon:
         body += look.horizon(rng, HORIZON)
     body += _hills(rng, HORIZON - 40, 90, look.hills[0], 3)
@@ -167,7 +169,8 @@ def land(category, seed, variant=0, grid=(4, 5)):
             body += P.cacti(x, HORIZON + rng.uniform(40, 60), rng.uniform(1.6, 2.0), rng)
         else:
             body += L.tree(look.trees, x, HORIZON + rng.uniform(30, 60), rng.uniform(1.1, 1.4), rng)
-    body += _spread(rng, grid, HORIZON + 20, H, look.ground_props)
+    if grid:
+        body += _spread(rng, grid, HORIZON + 20, H, look.ground_props)
     return defs, body
 
 

@@ -123,7 +123,7 @@ def how_to(ctx, tmp):
 
 
 PLATE = (28, 40, 452, 510)  # the ending's pale panel for the typed text: left, top, right, bottom
-PARADE = [("Africa", "Giraffe", 90, 760, 300), ("Asia", "Giant Panda", 390, 770, 170), ("Africa", "Elephant", 205, 780, 230),
+PARADE = [("Asia", "Giant Panda", 390, 770, 170), ("Africa", "Elephant", 225, 780, 230), ("Africa", "Giraffe", 78, 775, 240),
           ("Australia", "Koala", 310, 790, 150), ("Cute", "Bunny", 440, 795, 110), ("Europe", "Red Fox", 40, 795, 90)]
 
 
@@ -153,11 +153,11 @@ def ending(ctx, tmp):
 
 
 def menu_back(ctx, tmp):
-    sdefs, sbody = scenery.land("Cute", "menu")
+    sdefs, sbody = scenery.land("Cute", "menu", grid=None)
     art = (f'<svg x="-60" y="0" width="600" height="800" viewBox="0 0 {scenery.W} {scenery.H}" preserveAspectRatio="none">'
            f'<defs>{sdefs}</defs>{sbody}</svg>')
     defs = STICKER
-    for cat, name, cx, bottom, height in [("Africa", "Elephant", 70, 815, 190), ("Africa", "Giraffe", 420, 815, 300),
+    for cat, name, cx, bottom, height in [("Africa", "Elephant", 70, 815, 190), ("Africa", "Giraffe", 400, 815, 220),
                                           ("Cute", "Chick", 250, 812, 110)]:
         art += _animal(ctx, tmp, cat, name, cx, bottom, height)
     png = os.path.join(tmp, "menu.png")
