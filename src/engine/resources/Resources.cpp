@@ -1,6 +1,7 @@
 // Resource lookup and decoding.
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -79,20 +80,59 @@ std::shared_ptr<Texture> Resources::decodeFile(const std::filesystem::path& file
   return image;
 }
 
-std::shared_ptr<const Texture> Resources::loadTexture(std::string_view path) {
-  if (auto it = textures_.find(path); it != textures_.end()) {
-    if (auto alive = it->second.lock()) return alive;
+std::shared_ptr<const Texture> Resources::loadTexture(std::string_view path, Keep how) {
+  std::shared_ptr<const Texture> image;
+  if (auto it = textures_.find(path); it != textures_.end()) image = it->second.lock();
+  if (!image) {
+    const auto file = resolve(path, kTextureExtensions);
+    if (!file) {
+      Log::error("texture not found: '" + std::string(path) + "'");
+      return nullptr;
+    }
+    image = decodeFile(*file);
+    if (!image) return nullptr;
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+    textures_[std::string(path)] = image;
   }
-  const auto file = resolve(path, kTextureExtensions);
-  if (!file) {
-    Log::error("texture not found: '" + std::string(path) + "'");
-    return nullptr;
+  if (how == Keep::AcrossScenes) {
+    keep(std::string(path), image);
+  } else {
+    release(path);
   }
-  std::shared_ptr<const Texture> image = decodeFile(*file);
-  if (!image) return nullptr;
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
-  textures_[std::string(path)] = image;
   return image;
+}
+
+void Resources::keep(const std::string& path, const std::shared_ptr<const Texture>& texture) {
+  release(path);
+  kept_.emplace_front(path, texture);
+  keptBytes_ += texture->rgba.size();
+  trimKept();
+}
+
+void Resources::release(std::string_view path) {
+  const auto it = std::find_if(kept_.begin(), kept_.end(),
+                               [&](const auto& entry) { return entry.first == path; });
+  if (it == kept_.end()) return;
+  keptBytes_ -= it->second->rgba.size();
+  kept_.erase(it);
+}
+
+void Resources::trimKept() {
+  while (keptBytes_ > keptBudget_ && !kept_.empty()) {
+    keptBytes_ -= kept_.back().second->rgba.size();
+    kept_.pop_back();
+  }
+}
+
+void Resources::setKeptBudget(std::size_t bytes) {
+  keptBudget_ = bytes;
+  trimKept();
+}
+
+void Resources::clearCache() {
+  kept_.clear();
+  keptBytes_ = 0;
+  textures_.clear();
 }
 
 std::size_t Resources::liveTextureCount() const {

@@ -198,7 +198,9 @@ void SceneGameScript::loadCutFrom(const std::string& pFolderPath, const std::str
   mCListViewPiece_Use.clear();
   const std::string path =
       pFolderPath + CUtility::CStringUtil::getFileNameWithoutExtName(pImageFileName);
-  std::shared_ptr<const engine::Texture> texture = world().resources().loadTexture(path);
+  // the puzzle's photo is freed with the scene; the shared art stays decoded
+  std::shared_ptr<const engine::Texture> texture =
+      world().resources().loadTexture(path, engine::Resources::Keep::WhileHeld);
   if (!texture) {
     texture = makePlaceholderPicture();
     if (mPanelToastScript) mPanelToastScript->toast(kPictureMissing);

@@ -65,16 +65,40 @@ TEST_F(ResourcesTest, DecodesPngAndJpegFromAnyRootAndCaches) {
   EXPECT_GT(jpg->rgba[0], jpg->rgba[2]) << "top row still more red than blue after JPEG blurring";
 }
 
-TEST_F(ResourcesTest, PicturesNoLongerHeldAreFreed) {
+TEST_F(ResourcesTest, APictureLoadedWhileHeldIsFreedWithItsLastHolder) {
   std::weak_ptr<const Texture> weak;
   {
-    auto sprite = resources.loadSprite("gfx/Africa/Antelope");
-    weak = sprite->texture;
+    auto photo = resources.loadTexture("gfx/Africa/Antelope", Resources::Keep::WhileHeld);
+    weak = photo;
     EXPECT_EQ(resources.liveTextureCount(), 1u);
+    EXPECT_EQ(resources.keptBytes(), 0u);
   }
-  EXPECT_TRUE(weak.expired()) << "the cache alone keeps no picture alive";
+  EXPECT_TRUE(weak.expired()) << "a puzzle's photo does not outlive its scene";
   EXPECT_EQ(resources.liveTextureCount(), 0u);
   EXPECT_TRUE(resources.loadTexture("gfx/Africa/Antelope")) << "decoded again on demand";
+}
+
+TEST_F(ResourcesTest, SharedArtStaysDecodedAcrossScenesWithinTheBudget) {
+  writeSample(first / "gfx/Button.png", false);  // three pictures of 1 KiB each
+  const std::size_t picture = 16u * 16u * 4u;
+  resources.setKeptBudget(2 * picture);
+  const Texture* antelope = resources.loadSprite("gfx/Africa/Antelope")->texture.get();
+  const Texture* lion = resources.loadTexture("gfx/Africa/Lion").get();
+  EXPECT_EQ(resources.keptBytes(), 2 * picture);
+  EXPECT_EQ(resources.liveTextureCount(), 2u) << "kept with no holder";
+  const std::uint64_t antelopeId = antelope->id;
+  EXPECT_EQ(resources.loadTexture("gfx/Africa/Antelope")->id, antelopeId) << "not decoded again";
+  // a third picture goes over the budget: the least recently loaded (Lion) goes
+  const std::uint64_t lionId = lion->id;
+  resources.loadTexture("gfx/Button");
+  EXPECT_EQ(resources.keptBytes(), 2 * picture);
+  EXPECT_NE(resources.loadTexture("gfx/Africa/Lion")->id, lionId) << "Lion was decoded again";
+  // loading a kept picture while held takes it out of the kept ones
+  resources.loadTexture("gfx/Africa/Lion", Resources::Keep::WhileHeld);
+  EXPECT_EQ(resources.keptBytes(), picture);
+  resources.setKeptBudget(0);
+  EXPECT_EQ(resources.keptBytes(), 0u);
+  EXPECT_EQ(resources.liveTextureCount(), 0u);
 }
 
 TEST_F(ResourcesTest, SpritesUseABottomLeftRectangle) {

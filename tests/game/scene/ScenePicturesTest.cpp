@@ -1,0 +1,36 @@
+// Decoded pictures across a scene change: the puzzle's photo goes with the puzzle scene,
+// the art scenes share (buttons, plates, backgrounds) stays decoded for the next one.
+#include <gtest/gtest.h>
+
+#include "game/support/GameWorld.h"
+
+namespace {
+
+using game_test::GameWorld;
+
+// A picture the frame on screen draws from the folder `pFolder`.
+std::weak_ptr<const engine::Texture> drawnFrom(engine::World& pWorld, const std::string& pFolder) {
+  for (const engine::DrawItem& item : pWorld.drawList().items) {
+    if (const auto* sprite = std::get_if<engine::DrawSprite>(&item);
+        sprite && sprite->image && sprite->image->path.find(pFolder) != std::string::npos)
+      return sprite->image;
+  }
+  return {};
+}
+
+TEST(ScenePicturesTest, ThePuzzlePhotoGoesWithItsSceneAndTheSharedArtStays) {
+  GameWorld game;
+  game.load("SceneMenu");
+  game.load("SceneGame");
+  const auto photo = drawnFrom(game.world(), "gfx/Cute/");
+  const auto art = drawnFrom(game.world(), "gfx/ui/");
+  ASSERT_FALSE(photo.expired()) << "the puzzle draws its photo";
+  ASSERT_FALSE(art.expired()) << "the puzzle draws shared art";
+  game.tap("/Canvas/ButtonReturn");
+  game.frames(2);
+  ASSERT_EQ(game.world().activeSceneName(), "SceneMapDetail");
+  EXPECT_TRUE(photo.expired()) << "the photo is freed with the puzzle scene";
+  EXPECT_FALSE(art.expired()) << "the shared art is not decoded again in the next scene";
+}
+
+}  // namespace
