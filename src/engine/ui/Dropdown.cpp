@@ -20,6 +20,7 @@ void Dropdown::awake() {
 }
 
 void Dropdown::setOptions(std::vector<std::string> options) {
+  if (options != options_) Text::noteChange();
   options_ = std::move(options);
   value_ = std::clamp(value_, 0, std::max(0, static_cast<int>(options_.size()) - 1));
   refreshCaption();

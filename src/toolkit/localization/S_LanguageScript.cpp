@@ -48,6 +48,7 @@ void S_LanguageScript::loadFromResources(CEnumLanguage pEnumLanguage) {
     return;
   }
   mIsLoad = mULocalization.loadFromResourcesMml2(path);
+  engine::ui::Text::noteChange();  // a new table: every marked text is looked at again
 }
 
 void S_LanguageScript::replaceAllText_UnderCanvas() {

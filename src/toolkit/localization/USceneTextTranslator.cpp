@@ -1,6 +1,7 @@
-// Translating the marked texts of whatever scene shows, each frame.
+// Translating the marked texts of whatever scene shows, when its texts changed.
 #include "toolkit/localization/USceneTextTranslator.h"
 
+#include "engine/ui/Text.h"
 #include "engine/world/World.h"
 #include "toolkit/localization/S_LanguageScript.h"
 
@@ -9,9 +10,11 @@ namespace Assets::Scripts::UUtility {
 void USceneTextTranslator::awake() { world().dontDestroyOnLoad(gameObject()); }
 
 void USceneTextTranslator::onGUI() {
+  if (engine::ui::Text::changeCount() == mSeenChanges) return;
   if (S_LanguageScript* translator = S_LanguageScript::getInstance();
       translator && translator->getIsLoad())
     translator->replaceAllText_UnderCanvas();
+  mSeenChanges = engine::ui::Text::changeCount();  // the translation's own changes are seen
 }
 
 }  // namespace Assets::Scripts::UUtility
