@@ -82,7 +82,10 @@ std::shared_ptr<const engine::Sprite> ring(int size, Color color, float inner) {
   return paintedSprite(
       size, size,
       [=](int x, int y) -> Color {
-        const float d = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f) / (size / 2.0f);
+        const float half = static_cast<float>(size) / 2.0f;
+        const float d =
+            std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) /
+            half;
         return d <= 1.0f && d >= inner ? color : Color{0, 0, 0, 0};
       },
       "ring");

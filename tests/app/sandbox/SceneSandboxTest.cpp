@@ -64,7 +64,8 @@ TEST_F(SceneSandboxTest, PictureFollowsADrag) {
   const auto start = *engine::designCentre(*world, "/Canvas/ImagePicture");
   pointer(engine::PointerPhase::Down, start);
   for (int i = 1; i <= 5; ++i)
-    pointer(engine::PointerPhase::Move, {start.first - 20.0f * i, start.second + 30.0f * i});
+    pointer(engine::PointerPhase::Move, {start.first - 20.0f * static_cast<float>(i),
+                                         start.second + 30.0f * static_cast<float>(i)});
   pointer(engine::PointerPhase::Up, {start.first - 100.0f, start.second + 150.0f});
   const auto end = *engine::designCentre(*world, "/Canvas/ImagePicture");
   EXPECT_NEAR(end.first, start.first - 100.0f, 1.0f);

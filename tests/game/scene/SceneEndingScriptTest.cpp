@@ -34,7 +34,8 @@ TEST(SceneEnding, TypesTheMessageWhileTheButtonFadesInOver35Seconds) {
   EXPECT_LT(buttonAlpha(game), 0.01f);
 
   game.wait(17.5f);
-  const double half = static_cast<double>(game.text(kText).size()) / all.size();
+  const double half =
+      static_cast<double>(game.text(kText).size()) / static_cast<double>(all.size());
   EXPECT_NEAR(half, 0.5, 0.03);
   EXPECT_TRUE(all.starts_with(game.text(kText)));
   // Half way through the fade (the tweening library's own easing): neither gone nor full.

@@ -48,7 +48,8 @@ TEST(SceneMapBuilder, EveryCaptionFitsOnOneLineInEveryLanguage) {
       EXPECT_FLOAT_EQ(box.x + box.w / 2, words.x + words.w / 2) << platePath;
       EXPECT_FLOAT_EQ(box.y + box.h / 2, words.y + words.h / 2) << platePath;
       // Room for the name and a little on each side.
-      EXPECT_GE(box.w, fonts.measure(text->displayText(), text->fontSize()) + 12.0f)
+      EXPECT_GE(box.w,
+                static_cast<float>(fonts.measure(text->displayText(), text->fontSize())) + 12.0f)
           << static_cast<int>(language) << " " << text->displayText() << " overflows its plate";
     }
   }

@@ -134,8 +134,10 @@ class PuzzleScene {
   // A press at pFrom, a few moves and a release at pTo, each handled in its own frame.
   void drag(Point pFrom, Point pTo, int pSteps = 4) {
     press(pFrom);
-    for (int i = 1; i <= pSteps; ++i)
-      move({pFrom.x + (pTo.x - pFrom.x) * i / pSteps, pFrom.y + (pTo.y - pFrom.y) * i / pSteps});
+    for (int i = 1; i <= pSteps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(pSteps);
+      move({pFrom.x + (pTo.x - pFrom.x) * t, pFrom.y + (pTo.y - pFrom.y) * t});
+    }
     release(pTo);
   }
   // Drags each piece that is not home onto the piece standing on its home, one drag per
