@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/world/World.h"
 #include "game/db/CatalogueUpgrade.h"
+#include "game/enum/PuzzleGridCodes.h"
 #include "game/pack/PackCatalogue.h"
 #include "toolkit/db/USqliteCopyUtil.h"
 
@@ -51,15 +52,15 @@ std::optional<EnumCategory> categoryNamed(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<int32_t> modeNamed(const std::string& name) {
-  for (const char* m : {"3x3", "3x4", "4x4", "4x5"}) {
-    if (name == m) return (m[0] - '0') * 10 + (m[2] - '0');
-  }
-  return std::nullopt;
-}
-
 std::string modeName(int32_t mode) {
   return std::to_string(mode / 10) + "x" + std::to_string(mode % 10);
+}
+
+std::optional<int32_t> modeNamed(const std::string& name) {
+  for (const auto& grid : Assets::Scripts::AView::Enum::kPuzzleGridCodes) {
+    if (name == modeName(grid.code)) return grid.code;
+  }
+  return std::nullopt;
 }
 
 // The arguments, or an error text.

@@ -15,17 +15,10 @@ class TblCategoryDAL : public TblDALBase<TblCategoryData, TblCategoryCol> {
  public:
   explicit TblCategoryDAL(SqliteUtility::CSqliteHelper& pCSqliteHelper);
 
-  SqliteUtility::CContentValues toContentValues(const TblCategoryData& pData,
-                                                bool pIsIncludeAutoID) const override;
-
   // Every category row, in the database's order.
   std::shared_ptr<TblCategoryCol> searchAll();
   // The first row whose EngName equals the name exactly (letter case significant), or none.
   std::shared_ptr<TblCategoryData> get_by_EngName(const std::string& EngName);
-
- protected:
-  const std::vector<std::string>& getColumnNames() const override;
-  void readRecord(SqliteUtility::CCursor& pCursor, TblCategoryData& pData) const override;
 };
 
 }  // namespace Assets::Scripts::AView::Sqlite::dbPuzzle

@@ -1,9 +1,12 @@
 // One row of tblCategory: the category's picture folder and its name. The row's _id equals
-// the category's EnumCategory number and EngName its name (the catalogue's invariant).
+// the category's EnumCategory number and EngName its name (the catalogue's invariant). The
+// field table lists the table's columns, once: the data-access object reads and writes by it.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "library/record/CRecord.h"
 
 namespace Assets::Scripts::AView::Sqlite::dbPuzzle {
 
@@ -18,6 +21,11 @@ struct TblCategoryData {
   std::string EngDescription;
   bool IsLock = false;
   int32_t ClearLevelNo = 0;
+
+  AS_RECORD(TblCategoryData, "Assets.Scripts.AView.Sqlite.dbPuzzle.TblCategoryData", AS_FIELD(_id),
+            AS_FIELD(FolderPath), AS_FIELD(ImagePath), AS_FIELD(ThumbPath), AS_FIELD(ThumbPx),
+            AS_FIELD(ThumbPy), AS_FIELD(EngName), AS_FIELD(EngDescription), AS_FIELD(IsLock),
+            AS_FIELD(ClearLevelNo));
 };
 
 }  // namespace Assets::Scripts::AView::Sqlite::dbPuzzle

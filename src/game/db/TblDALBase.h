@@ -1,6 +1,7 @@
 // What the two catalogue data-access objects share: turning a table's rows into records
 // (refusing a result that lacks a column or holds a value of another type), reading one
-// record, and writing records back through the helper. Each table says its columns.
+// record, and writing records back through the helper. The columns are the record's field
+// table (AS_RECORD), so each is named once, in the record.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "library/record/CRecord.h"
 #include "sqlite/helper/CContentValues.h"
 #include "sqlite/helper/CCursor.h"
 #include "sqlite/helper/CSqliteHelper.h"
@@ -24,8 +26,13 @@ class TblDALBase {
   TblDALBase& operator=(const TblDALBase&) = delete;
 
   // One entry per column, named and typed as the table stores it; _id only when asked.
-  virtual SqliteUtility::CContentValues toContentValues(const TData& pData,
-                                                        bool pIsIncludeAutoID) const = 0;
+  SqliteUtility::CContentValues toContentValues(const TData& pData, bool pIsIncludeAutoID) const {
+    SqliteUtility::CContentValues values;
+    for (const CUtility::CFieldInfo& field : table().fields()) {
+      if (pIsIncludeAutoID || field.name() != "_id") values.put(field.name(), field.read(&pData));
+    }
+    return values;
+  }
 
   // The new row's _id (assigned by SQLite), or -1 on error.
   int64_t insert(const TData& pData) {
@@ -61,10 +68,26 @@ class TblDALBase {
   TblDALBase(SqliteUtility::CSqliteHelper& pCSqliteHelper, std::string pTableName)
       : mCSQLiteHelper(&pCSqliteHelper), mTableName(std::move(pTableName)) {}
 
+  static const CUtility::CRecordType& table() { return CUtility::CRecordBuilder<TData>::type(); }
+
   // The table's columns, every one of which a result must have.
-  virtual const std::vector<std::string>& getColumnNames() const = 0;
-  // Reads the current row into a new record.
-  virtual void readRecord(SqliteUtility::CCursor& pCursor, TData& pData) const = 0;
+  static const std::vector<std::string>& getColumnNames() {
+    static const std::vector<std::string> columns = [] {
+      std::vector<std::string> names;
+      for (const CUtility::CFieldInfo& field : table().fields()) names.push_back(field.name());
+      return names;
+    }();
+    return columns;
+  }
+
+  // Reads the current row into a new record, each column by its field's type (a value of
+  // another type is the cursor's error), then lets the record derive what it derives.
+  static void readRecord(SqliteUtility::CCursor& pCursor, TData& pData) {
+    for (const CUtility::CFieldInfo& field : table().fields()) {
+      field.assign(&pData, readColumn(pCursor, field));
+    }
+    if constexpr (requires { pData.initialEnums(); }) pData.initialEnums();
+  }
 
   // searchCol with the selection's "@name" parameters bound from pSelectionValues.
   std::shared_ptr<TCol> searchCol(const std::string& pSelection, const std::string& pOrderBy,
@@ -100,6 +123,22 @@ class TblDALBase {
     }
     cursor->dispose();
     return col;
+  }
+
+  static CUtility::CValue readColumn(SqliteUtility::CCursor& pCursor,
+                                     const CUtility::CFieldInfo& pField) {
+    switch (pField.kind()) {
+      case CUtility::CFieldKind::Bool:
+        return pCursor.getBool(pField.name());
+      case CUtility::CFieldKind::Int:
+        return pCursor.getInt(pField.name());
+      case CUtility::CFieldKind::Long:
+        return pCursor.getLong(pField.name());
+      case CUtility::CFieldKind::String:
+        return pCursor.getString(pField.name());
+      default:
+        return pCursor.getValue(pField.name());
+    }
   }
 
   static std::shared_ptr<TData> first(const std::shared_ptr<TCol>& pCol) {

@@ -15,16 +15,9 @@ class TblPuzzleDAL : public TblDALBase<TblPuzzleData, TblPuzzleCol> {
  public:
   explicit TblPuzzleDAL(SqliteUtility::CSqliteHelper& pCSqliteHelper);
 
-  SqliteUtility::CContentValues toContentValues(const TblPuzzleData& pData,
-                                                bool pIsIncludeAutoID) const override;
-
   // The category's puzzles ordered by LevelNo: SELECT * FROM tblPuzzle WHERE CategoryID=5
   // ORDER BY LevelNo.
   std::shared_ptr<TblPuzzleCol> search_by_CategoryID(int64_t _id);
-
- protected:
-  const std::vector<std::string>& getColumnNames() const override;
-  void readRecord(SqliteUtility::CCursor& pCursor, TblPuzzleData& pData) const override;
 };
 
 }  // namespace Assets::Scripts::AView::Sqlite::dbPuzzle

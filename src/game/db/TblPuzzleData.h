@@ -1,11 +1,13 @@
 // One row of tblPuzzle (a level of a category) plus its grid mode, derived from the stored
-// grid code by initialEnums.
+// grid code by initialEnums. The field table lists the table's columns, once: the
+// data-access object reads and writes rows by it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "game/enum/EnumPuzzleMode.h"
+#include "library/record/CRecord.h"
 
 namespace Assets::Scripts::AView::Sqlite::dbPuzzle {
 
@@ -25,6 +27,11 @@ struct TblPuzzleData {
 
   // PEnumPuzzleMode from Mode; a code that names no grid plays as 3 x 3.
   void initialEnums();
+
+  AS_RECORD(TblPuzzleData, "Assets.Scripts.AView.Sqlite.dbPuzzle.TblPuzzleData", AS_FIELD(_id),
+            AS_FIELD(EngName), AS_FIELD(EngDescription), AS_FIELD(ImagePath), AS_FIELD(ThumbPath),
+            AS_FIELD(ThumbPx), AS_FIELD(ThumbPy), AS_FIELD(HintTimes), AS_FIELD(Mode),
+            AS_FIELD(CategoryID), AS_FIELD(LevelNo));
 };
 
 }  // namespace Assets::Scripts::AView::Sqlite::dbPuzzle

@@ -6,8 +6,10 @@
 #include <memory>
 #include <set>
 #include <system_error>
-#include <variant>
 
+#include "game/db/TblCategoryDAL.h"
+#include "game/db/TblPuzzleDAL.h"
+#include "game/enum/PuzzleGridCodes.h"
 #include "game/pack/PackPicture.h"
 #include "sqlite/helper/CSqliteHelper.h"
 
@@ -16,9 +18,13 @@ namespace Assets::Scripts::AView {
 namespace {
 
 namespace fs = std::filesystem;
-using SqliteUtility::CContentValues;
+using Sqlite::dbPuzzle::TblCategoryDAL;
+using Sqlite::dbPuzzle::TblPuzzleCol;
+using Sqlite::dbPuzzle::TblPuzzleDAL;
+using Sqlite::dbPuzzle::TblPuzzleData;
 using SqliteUtility::CSqliteHelper;
 using SqliteUtility::ErrorInfo;
+using SqliteUtility::TempString;
 
 constexpr int32_t kScreenWidth = 480;
 constexpr int32_t kTopBand = 96;     // the title above the first row of thumbnails
@@ -32,7 +38,10 @@ std::string where(Enum::EnumCategory c) {
   return "CategoryID = " + std::to_string(static_cast<int32_t>(c));
 }
 
-int32_t hintTimesFor(int32_t mode) { return mode == 45 ? 5 : mode == 44 ? 4 : 3; }
+int32_t hintTimesFor(int32_t mode) {
+  const Enum::PuzzleGridCode* grid = Enum::findGridCode(mode);
+  return grid ? grid->hintTimes : Enum::kPuzzleGridCodes[0].hintTimes;
+}
 
 // A file name made of the photo's name: letters, digits, '-' and '_' only.
 std::string fileStem(const fs::path& file) {
@@ -130,14 +139,23 @@ void sweepOrphans(Session& s, const fs::path& dataFolder) {
   }
 }
 
+// The rows the selection finds, through the table's own reader; none (with `error` set) when
+// the catalogue cannot be read.
+std::shared_ptr<TblPuzzleCol> puzzles(Session& s, const std::string& selection,
+                                      const std::string& orderBy, std::string& error) {
+  TempString::SqlErrorInfo.reset();
+  auto rows = TblPuzzleDAL(*s.helper).searchCol(selection, orderBy);
+  if (TempString::SqlErrorInfo) {
+    error = "cannot read the catalogue: " + *TempString::SqlErrorInfo;
+    return nullptr;
+  }
+  return rows;
+}
+
 std::string categoryFolder(Session& s, Enum::EnumCategory c) {
-  ErrorInfo info;
-  const auto value = s.helper->executeScalar(
-      "SELECT FolderPath FROM tblCategory WHERE _id = " + std::to_string(static_cast<int32_t>(c)),
-      info);
-  const auto* text = std::get_if<std::string>(&value);
-  const std::string folder = text ? *text : "";
-  if (info || !isInside(folder)) {
+  const auto category = TblCategoryDAL(*s.helper).getByAutoID(static_cast<int32_t>(c));
+  const std::string folder = category ? category->FolderPath : "";
+  if (!isInside(folder)) {
     s.error = "the catalogue has no usable folder for " + Enum::toString(c);
     return {};
   }
@@ -150,10 +168,8 @@ PackCatalogue::PackCatalogue(fs::path pDbPath, fs::path pDataFolder)
     : mDbPath(std::move(pDbPath)), mDataFolder(std::move(pDataFolder)) {}
 
 int32_t PackCatalogue::risingMode(int i) {
-  if (i < 2) return 33;
-  if (i < 5) return 34;
-  if (i < 8) return 44;
-  return 45;
+  const int grid = i < 2 ? 0 : i < 5 ? 1 : i < 8 ? 2 : 3;
+  return Enum::kPuzzleGridCodes[grid].code;
 }
 
 bool PackCatalogue::isFreeThumbPlace(std::pair<int32_t, int32_t> place,
@@ -184,24 +200,17 @@ std::vector<PackLevel> PackCatalogue::list(std::string& pError) const {
     pError = s.error;
     return out;
   }
-  ErrorInfo info;
-  auto rows = s.helper->query(
-      "SELECT CategoryID, LevelNo, EngName, Mode, ImagePath, ThumbPx, ThumbPy FROM tblPuzzle "
-      "WHERE ImagePath LIKE 'own/%' ORDER BY CategoryID, LevelNo",
-      info);
-  if (!rows || info) {
-    pError = "cannot read the catalogue: " + info.value_or("");
-    return {};
-  }
-  while (rows->isRead()) {
+  const auto rows = puzzles(s, "ImagePath LIKE 'own/%'", "CategoryID, LevelNo", pError);
+  if (!rows) return {};
+  for (const auto& row : *rows) {
     PackLevel l;
-    l.category = static_cast<Enum::EnumCategory>(rows->getInt("CategoryID"));
-    l.levelNo = rows->getInt("LevelNo");
-    l.name = rows->getString("EngName");
-    l.mode = rows->getInt("Mode");
-    l.imagePath = rows->getString("ImagePath");
-    l.thumbPx = rows->getInt("ThumbPx");
-    l.thumbPy = rows->getInt("ThumbPy");
+    l.category = static_cast<Enum::EnumCategory>(row->CategoryID);
+    l.levelNo = row->LevelNo;
+    l.name = row->EngName;
+    l.mode = row->Mode;
+    l.imagePath = row->ImagePath;
+    l.thumbPx = row->ThumbPx;
+    l.thumbPy = row->ThumbPy;
     out.push_back(std::move(l));
   }
   return out;
@@ -229,25 +238,19 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
   sweepOrphans(s, mDataFolder);
 
   // What the category holds already: its last level, its own levels, its thumbnails.
-  ErrorInfo info;
-  auto rows = s.helper->query(
-      "SELECT LevelNo, ImagePath, ThumbPx, ThumbPy FROM tblPuzzle WHERE " + where(pCategory), info);
-  if (!rows || info) {
-    pError = "cannot read the catalogue: " + info.value_or("");
-    return {};
-  }
+  const auto rows = puzzles(s, where(pCategory), "", pError);
+  if (!rows) return {};
   int32_t lastLevel = 0;
   int ownCount = 0;
   std::vector<std::pair<int32_t, int32_t>> taken;
   std::set<std::string> usedStems;
-  while (rows->isRead()) {
-    lastLevel = std::max(lastLevel, rows->getInt("LevelNo"));
-    const std::string image = rows->getString("ImagePath");
-    if (image.rfind(kOwnFolder, 0) == 0) {
+  for (const auto& row : *rows) {
+    lastLevel = std::max(lastLevel, row->LevelNo);
+    if (row->ImagePath.rfind(kOwnFolder, 0) == 0) {
       ++ownCount;
-      usedStems.insert(fs::path(image).stem().string());
+      usedStems.insert(fs::path(row->ImagePath).stem().string());
     }
-    taken.emplace_back(rows->getInt("ThumbPx"), rows->getInt("ThumbPy"));
+    taken.emplace_back(row->ThumbPx, row->ThumbPy);
   }
 
   // Every picture and every place first: a refusal adds nothing.
@@ -312,22 +315,23 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
     }
   }
 
+  TblPuzzleDAL table(*s.helper);
   for (const PackLevel& l : levels) {
-    CContentValues row;
-    row.put("EngName", l.name);
-    row.put("EngDescription", std::string());
-    row.put("ImagePath", l.imagePath);
-    row.put("ThumbPath", fs::path(l.imagePath).replace_extension().string() + "_s.jpg");
-    row.put("ThumbPx", l.thumbPx);
-    row.put("ThumbPy", l.thumbPy);
-    row.put("HintTimes", hintTimesFor(l.mode));
-    row.put("Mode", l.mode);
-    row.put("CategoryID", static_cast<int32_t>(l.category));
-    row.put("LevelNo", l.levelNo);
-    ErrorInfo rowInfo;
-    if (s.helper->insert("tblPuzzle", row, false, rowInfo) != 1 || rowInfo) {
+    TblPuzzleData row;
+    row.EngName = l.name;
+    row.ImagePath = l.imagePath;
+    row.ThumbPath = fs::path(l.imagePath).replace_extension().string() + "_s.jpg";
+    row.ThumbPx = l.thumbPx;
+    row.ThumbPy = l.thumbPy;
+    row.HintTimes = hintTimesFor(l.mode);
+    row.Mode = l.mode;
+    row.CategoryID = static_cast<int32_t>(l.category);
+    row.LevelNo = l.levelNo;
+    TempString::SqlErrorInfo.reset();
+    if (table.insert(row) < 0 || TempString::SqlErrorInfo) {
       undo();
-      pError = "the catalogue refused a new level: " + rowInfo.value_or("") + "; nothing was added";
+      pError = "the catalogue refused a new level: " + TempString::SqlErrorInfo.value_or("") +
+               "; nothing was added";
       return {};
     }
   }
@@ -353,30 +357,22 @@ bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
     return false;
   }
   sweepOrphans(s, mDataFolder);
-  ErrorInfo info;
-  auto rows = s.helper->query("SELECT _id, LevelNo, ImagePath, ThumbPath FROM tblPuzzle WHERE " +
-                                  where(pCategory) + " AND LevelNo >= " + std::to_string(pLevelNo) +
-                                  " ORDER BY LevelNo",
-                              info);
-  if (!rows || info) {
-    pError = "cannot read the catalogue: " + info.value_or("");
-    return false;
-  }
+  const auto rows = puzzles(s, where(pCategory) + " AND LevelNo >= " + std::to_string(pLevelNo),
+                            "LevelNo", pError);
+  if (!rows) return false;
   const std::string name = "level " + std::to_string(pLevelNo) + " of " + Enum::toString(pCategory);
-  std::vector<std::pair<int64_t, int32_t>> later;  // id, level
+  std::vector<std::shared_ptr<TblPuzzleData>> later;
   std::string image, thumb;
   bool found = false;
-  while (rows->isRead()) {
-    const int32_t level = rows->getInt("LevelNo");
-    if (level == pLevelNo) {
+  for (const auto& row : *rows) {
+    if (row->LevelNo == pLevelNo) {
       found = true;
-      image = rows->getString("ImagePath");
-      thumb = rows->getString("ThumbPath");
+      image = row->ImagePath;
+      thumb = row->ThumbPath;
     } else {
-      later.emplace_back(rows->getLong("_id"), level);
+      later.push_back(row);
     }
   }
-  rows.reset();
   if (!found) {
     pError = "there is no " + name;
     return false;
@@ -387,10 +383,13 @@ bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
   }
   bool ok = s.run("DELETE FROM tblPuzzle WHERE " + where(pCategory) +
                   " AND LevelNo = " + std::to_string(pLevelNo));
-  for (const auto& [id, level] : later) {
-    ok = ok && s.run("UPDATE tblPuzzle SET LevelNo = " + std::to_string(level - 1) +
-                     " WHERE _id = " + std::to_string(id));
+  TblPuzzleDAL table(*s.helper);
+  for (const auto& row : later) {
+    --row->LevelNo;
+    ok = ok && table.updateByAutoID(*row) == 1;
   }
+  if (!ok && s.error.empty())
+    s.error = "the catalogue refused a change: " + TempString::SqlErrorInfo.value_or("");
   if (!ok || !lock.commit()) {
     pError = s.error;
     return false;
