@@ -1,26 +1,28 @@
-"""Maps: the six 480 x 800 big maps of the category screens (a continent from Debian's
-openclipart-svg maps, coloured in our style, with a trail through the thumbnails' places)
-and the world map of the map screen, with one spot per category."""
+"""Maps: the six 480 x 800 big maps of the category screens (a continent from Natural Earth's
+coastlines, coloured in our style, with a trail through the thumbnails' places) and the world
+map of the map screen, with one spot per category."""
+import math
 import os
 import random
 import subprocess
 
-import catalogue as C
 import scenery
 import svgkit as K
-from imaging import STICKER, data_uri, jpeg, magick, size
+from imaging import STICKER, jpeg
 
 SCREEN_W, SCREEN_H = 480, 800
 THUMB_W, THUMB_H = 96, 128
 TOP, BOTTOM = 96, 676  # thumbnails stay between the top bar and the bottom buttons
 
-# Continent maps: source file, zoom beyond fitting the whole land in the screen, land colours.
+# Continent maps: Natural Earth's regions shown (below), the longitudes and latitudes of the
+# frame (west, east, north, south), the zoom beyond fitting that frame into the screen (the
+# sides may then run off it) and the land colours.
 CONTINENTS = {
-    "Africa": ("geography/africa_01.svg", 1.15, "#F4C95D", "#8BC34A"),
-    "America": ("geography/world_map_02.svg", 1.05, "#9CCC65", "#43A047"),
-    "Asia": ("geography/world_map_01.svg", 1.7, "#FFB74D", "#E57373"),
-    "Australia": ("geography/australia_01.svg", 1.45, "#FFAB5E", "#E0703A"),
-    "Europe": ("geography/europe_01.svg", 1.55, "#A5D6A7", "#4DB6AC"),
+    "Africa": (("Africa",), (-20, 52, 38, -36), 1.15, "#F4C95D", "#8BC34A"),
+    "America": (("North America", "South America"), (-170, -20, 80, -56), 1.1, "#9CCC65", "#43A047"),
+    "Asia": (("Asia",), (26, 150, 78, -11), 1.5, "#FFB74D", "#E57373"),
+    "Australia": (("Oceania",), (110, 180, -5, -48), 1.3, "#FFAB5E", "#E0703A"),
+    "Europe": (("Europe",), (-25, 62, 72, 34), 1.5, "#A5D6A7", "#4DB6AC"),
 }
 
 # The map screen: where each category's spot is on the world map (centre, in screen pixels).
@@ -44,16 +46,6 @@ def thumb_places(count):
             xs = list(reversed(xs))
         places += [(x, y) for x in xs]
     return places
-
-
-def _land_mask(ctx, source, tmp, width):
-    raw = os.path.join(tmp, "map.png")
-    K.render_file(os.path.join(C.CLIPART, source), raw, width, width * 2)
-    mask = os.path.join(tmp, "mask.png")
-    # Land is drawn opaque; the sea of these maps is a pale, half-transparent blue.
-    magick(ctx, raw, "-alpha", "extract", "-threshold", "60%", "-trim", "+repage",
-            "-transparent", "black", mask)
-    return mask
 
 
 def _ocean(rng):
@@ -82,19 +74,18 @@ def big_map(ctx, category, places, tmp):
                f'preserveAspectRatio="none"><defs>{defs}</defs>{body}</svg>')
         svg = K.svg_document(SCREEN_W, SCREEN_H, art + _trail(places))
     else:
-        source, zoom, light, dark = CONTINENTS[category]
-        mask = _land_mask(ctx, source, tmp, 1000)
-        w, h = size(ctx, mask)
-        scale = min((SCREEN_W - 20) / w, (SCREEN_H - 40) / h) * zoom
-        mw, mh = w * scale, h * scale
-        x, y = (SCREEN_W - mw) / 2, (SCREEN_H - mh) / 2
+        regions, (west, east, north, south), zoom, light, dark = CONTINENTS[category]
+        # Longitudes shrink by the cosine of the middle latitude, so the land keeps its shape.
+        squeeze = math.cos(math.radians((north + south) / 2))
+        k = min((SCREEN_W - 20) / ((east - west) * squeeze), (SCREEN_H - 40) / (north - south)) * zoom
+        left = (SCREEN_W - (east - west) * squeeze * k) / 2
+        top = (SCREEN_H - (north - south) * k) / 2
         defs, body = _ocean(rng)
-        defs += (K.linear_gradient("land", light, dark) + STICKER
-                 + f'<mask id="shape" maskUnits="userSpaceOnUse" x="0" y="0" width="{SCREEN_W}" height="{SCREEN_H}">'
-                   f'<image x="{x:.1f}" y="{y:.1f}" width="{mw:.1f}" height="{mh:.1f}" preserveAspectRatio="none" '
-                   f'xlink:href="{data_uri(mask)}" filter="url(#white)"/></mask>')
-        body += (f'<g filter="url(#sticker)"><g mask="url(#shape)"><rect width="{SCREEN_W}" height="{SCREEN_H}" '
-                 'fill="url(#land)"/></g></g>')
+        defs += (f'<linearGradient id="land" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="{SCREEN_W}" y2="{SCREEN_H}">'
+                 f'<stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{dark}"/></linearGradient>' + STICKER)
+        fill = 'fill="url(#land)" stroke="url(#land)" stroke-width="1.5" stroke-linejoin="round"'
+        land = _land(_natural_earth(ctx, tmp), regions, (west, north, k * squeeze, k, left, top), fill, "Asia" in regions)
+        body += f'<g filter="url(#sticker)">{land}</g>'
         svg = K.svg_document(SCREEN_W, SCREEN_H, body + _trail(places), defs)
     png = os.path.join(tmp, "bigmap.png")
     K.render(svg, png)
@@ -145,12 +136,12 @@ def _natural_earth(ctx, tmp):
     return rings
 
 
-def _outline(ring, lon0, lat0, k, left, top):
-    """The ring projected (equirectangular) to screen pixels and thinned to points at least a
-    pixel apart, as SVG path data; empty for a speck."""
+def _outline(ring, lon0, lat0, kx, ky, left, top):
+    """The ring projected (equirectangular, kx and ky pixels a degree) to screen pixels and
+    thinned to points at least a pixel apart, as SVG path data; empty for a speck."""
     pts = []
     for lon, lat in ring:
-        p = (left + (lon - lon0) * k, top + (lat0 - lat) * k)
+        p = (left + (lon - lon0) * kx, top + (lat0 - lat) * ky)
         if not pts or abs(p[0] - pts[-1][0]) + abs(p[1] - pts[-1][1]) >= 1.2:
             pts.append(p)
     area = abs(sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]))) / 2
@@ -175,6 +166,27 @@ def _spot(x, y):
             f'<circle cx="{x}" cy="{y}" r="7" fill="#FF5252"/>')
 
 
+def _land(rings, regions, frame, fill, east_of_urals):
+    """The countries of the regions in one colour, for a big map: frame is (west, north, kx, ky,
+    left, top). Russia is cut at the Urals: its east belongs to Asia, its west to Europe."""
+    west, north, kx, ky, left, top = frame
+    urals_x = left + (URALS - west) * kx
+    x, width = (urals_x, SCREEN_W * 2) if east_of_urals else (-SCREEN_W, urals_x + SCREEN_W)
+    cut = f'<clipPath id="urals"><rect x="{x:.1f}" y="0" width="{width:.1f}" height="{SCREEN_H}"/></clipPath>'
+    land, russia = "", ""
+    for continent, country, ring in rings:
+        d = _outline(ring, west, north, kx, ky, left, top)
+        if not d:
+            continue
+        if country == "Russia":
+            russia += f'<path d="{d}" {fill}/>'
+        elif continent in regions:
+            land += f'<path d="{d}" {fill}/>'
+    if "Europe" in regions or east_of_urals:
+        land += f'<defs>{cut}</defs><g clip-path="url(#urals)">{russia}</g>'
+    return land
+
+
 def world_map(ctx, tmp):
     rng = random.Random("map/world")
     rings = _natural_earth(ctx, tmp)
@@ -194,7 +206,7 @@ def world_map(ctx, tmp):
         land, paths = "", {}
         for continent, country, ring in rings:
             if continent in regions:
-                paths.setdefault(continent, []).append((country, _outline(ring, lon0, lat0, k, left, top)))
+                paths.setdefault(continent, []).append((country, _outline(ring, lon0, lat0, k, k, left, top)))
         for i, name in enumerate(REGION_COLOURS):
             if name not in paths:
                 continue
@@ -218,9 +230,10 @@ def world_map(ctx, tmp):
 
 def credits():
     rows = []
-    for cat, (source, *_rest) in CONTINENTS.items():
-        rows.append((f"gfx/BigMap/{cat}.jpg", f"Debian package openclipart-svg, outline of `{source}`, coloured by us",
-                     "public domain (Open Clip Art Library dedication); colouring ours", "drawn by `tools/content/maps.py`"))
+    for cat in CONTINENTS:
+        rows.append((f"gfx/BigMap/{cat}.jpg", "Natural Earth's 1:110m countries (Debian package r-cran-rnaturalearthdata), "
+                     "projected, simplified and coloured by us", "public domain (Natural Earth); drawing ours",
+                     "drawn by `tools/content/maps.py` (R for the export)"))
     rows.append(("gfx/BigMap/Cute.jpg", "our own landscape", "ours, as the game", "drawn by `tools/content/maps.py`"))
     rows.append(("gfx/ui/WorldMap.jpg", "Natural Earth's 1:110m countries (Debian package r-cran-rnaturalearthdata), "
                  "projected, simplified and coloured by us", "public domain (Natural Earth); drawing ours",
