@@ -35,7 +35,7 @@ const std::array<std::string, kKeyCount>& names() {
     std::array<std::string, kKeyCount> t;
     for (int i = 0; i < 26; ++i) t[static_cast<int>(Key::A) + i] = std::string(1, char('A' + i));
     for (int i = 0; i < 10; ++i) t[static_cast<int>(Key::Num0) + i] = std::string(1, char('0' + i));
-    for (int i = 0; i < 12; ++i) t[static_cast<int>(Key::F1) + i] = "F" + std::to_string(i + 1);
+    for (int i = 0; i < 12; ++i) t[static_cast<int>(Key::F1) + i] = 'F' + std::to_string(i + 1);
     for (const NamedKey& n : kNamed) t[static_cast<int>(n.key)] = std::string(n.name);
     return t;
   }();

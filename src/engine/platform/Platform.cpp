@@ -32,7 +32,7 @@ std::string randomDeviceId() {
 // A temporary name beside `file` that no other process uses.
 std::filesystem::path uniqueTemporary(const std::filesystem::path& file) {
   std::filesystem::path temp = file;
-  temp += "." + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()) + ".tmp";
+  temp += '.' + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()) + ".tmp";
   return temp;
 }
 

@@ -40,7 +40,7 @@ struct Connection {
   explicit Connection(const fs::path& db) {
     std::error_code ec;
     if (!fs::is_regular_file(db, ec)) {
-      error = "'" + db.string() + "' does not exist";
+      error = '\'' + db.string() + "' does not exist";
       return;
     }
     ErrorInfo info;
