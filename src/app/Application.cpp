@@ -11,6 +11,7 @@
 #include "app/sandbox/SceneSandbox.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/backend/FontSet.h"
+#include "engine/backend/FontTextMetrics.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/log/Log.h"
@@ -169,6 +170,9 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   config.audio = &backend->audio();
   engine::World world(config);
   if (window) world.screen().setDpi(window->displayDpi(world.screen().dpi()));
+  // Plates and fonts are fitted to their texts by the faces that draw them.
+  engine::FontTextMetrics textMetrics(fonts);
+  world.setTextMetrics(&textMetrics);
   // The translator lives through every scene, with the player's language loaded, and
   // translates each scene's marked texts.
   using Assets::Scripts::UUtility::S_LanguageScript;

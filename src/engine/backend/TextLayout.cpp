@@ -15,7 +15,7 @@ namespace {
 
 // A break at a space is taken over a later one between characters when the line it ends
 // is at least this share of the box wide.
-constexpr float kPhraseShare = 0.6f;
+constexpr float kPhraseShare = 0.4f;
 
 // A piece between two break opportunities, with the spaces that follow it.
 struct Segment {
@@ -72,7 +72,9 @@ class LineBreaker {
       : fonts_(fonts), size_(pixelSize), max_(maxWidth), out_(out) {}
 
   void paragraph(std::string_view text) {
-    const std::vector<Segment> all = segments(cleaned(text));
+    const std::string clean = cleaned(text);
+    const bool spaced = clean.find(' ') != std::string::npos;
+    const std::vector<Segment> all = segments(clean);
     bool wrapped = false;
     for (std::size_t i = 0; i < all.size(); ++i) {
       const Segment& s = all[i];
@@ -87,7 +89,8 @@ class LineBreaker {
         const std::size_t keep = phraseBreak();
         i = (keep < line_.size() ? line_[keep].segment : i) - 1;
         line_.resize(keep);
-        wrap();
+        // in a text spaced by words or phrases, a wrap elsewhere breaks one apart
+        wrap(spaced && !line_.back().endsWithSpace);
         wrapped = true;
         continue;
       }
@@ -135,7 +138,7 @@ class LineBreaker {
       const std::string c(word.substr(start, pos - start));
       if (!cur.empty() && !fits(cur + c)) {
         line_.push_back({cur, false, segment});
-        wrap();
+        wrap(true);
         cur.clear();
       }
       cur += c;
@@ -143,10 +146,10 @@ class LineBreaker {
     line_.push_back({cur, !cur.empty() && cur.back() == ' ', segment});
   }
 
-  void wrap() {
+  void wrap(bool insideWord = false) {
     std::string line = trimRight(joined(line_.size()));
     const int w = fonts_.measure(line, size_);
-    out_.push_back({std::move(line), w});
+    out_.push_back({std::move(line), w, insideWord});
     line_.clear();
     pushed_ = true;
   }
@@ -183,7 +186,10 @@ TextBlock layoutBlock(FontSet& fonts, std::string_view utf8, int pixelSize, int 
   for (const TextRun& run : fonts.runs(utf8, pixelSize)) block.faces |= 1u << run.face;
   block.lineSkip = fonts.lineSkip(pixelSize, block.faces);
   block.ascent = fonts.ascent(pixelSize, block.faces);
-  for (const TextLine& line : block.lines) block.width = std::max(block.width, line.width);
+  for (const TextLine& line : block.lines) {
+    block.width = std::max(block.width, line.width);
+    if (line.endsInsideWord) block.wordsWhole = false;
+  }
   block.height = static_cast<std::size_t>(block.lineSkip) * block.lines.size();
   return block;
 }

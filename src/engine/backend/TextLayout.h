@@ -14,6 +14,9 @@ namespace engine {
 struct TextLine {
   std::string utf8;  // without the spaces at a wrap
   int width = 0;     // pixels
+  // The line ends inside a word or a spaced phrase: a cut word, or a wrap between two
+  // characters of a text that has spaces between its words or phrases.
+  bool endsInsideWord = false;
 };
 
 // `maxWidth` <= 0 means no wrapping. Never returns an empty list: empty text is one empty line.
@@ -28,6 +31,7 @@ struct TextBlock {
   int ascent = 0;
   int width = 1;           // the widest line, at least 1
   std::size_t height = 0;  // line skip times lines
+  bool wordsWhole = true;  // no line ends inside a word or a spaced phrase
 };
 TextBlock layoutBlock(FontSet& fonts, std::string_view utf8, int pixelSize, int maxWidth);
 

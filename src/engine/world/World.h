@@ -30,6 +30,9 @@
 namespace engine {
 
 class SilentAudioDevice;
+namespace ui {
+class TextMetrics;
+}
 
 struct WorldConfig {
   std::filesystem::path dataFolder;  // empty: Platform::defaultDataFolder()
@@ -128,6 +131,9 @@ class World {
   Lifecycle& lifecycle() { return lifecycle_; }
   AudioDevice& audio() { return *audio_; }
   void setAudio(AudioDevice& device) { audio_ = &device; }
+  // Measures laid-out text; null when nothing draws text (then texts are taken to fit).
+  ui::TextMetrics* textMetrics() const { return textMetrics_; }
+  void setTextMetrics(ui::TextMetrics* metrics) { textMetrics_ = metrics; }
   Platform& platform() { return platform_; }
   // Opened on first use, in the data folder. It keeps a copy of the device identifier that
   // scrambles its values: the copy wins over a lost or changed device-id file.
@@ -165,6 +171,7 @@ class World {
   std::vector<std::string> sortingLayers_{"Default"};
   std::unique_ptr<SilentAudioDevice> silentAudio_;
   AudioDevice* audio_ = nullptr;
+  ui::TextMetrics* textMetrics_ = nullptr;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Handle<GameObject>> destroyQueue_;

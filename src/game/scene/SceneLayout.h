@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
 #include "game/const/ConstV.h"
+#include "toolkit/text/UTextFitScript.h"
 
 namespace Assets::Scripts::AView::Layout {
 
@@ -54,9 +55,11 @@ inline engine::ui::Image& backdrop(engine::GameObject& pCanvas, const std::strin
   return image;
 }
 
+// A label keeps inside its box in every language: a text too long for it is drawn smaller.
 inline engine::ui::Text& label(engine::GameObject& pObject, std::string pText, int pSize,
                                engine::Color pColor = kInk) {
   auto& made = pObject.addComponent<engine::ui::Text>(std::move(pText), pSize);
+  pObject.addComponent<UUtility::UTextFitScript>();
   made.setAlignment(engine::TextAlign::MiddleCenter);
   made.setColor(pColor);
   return made;

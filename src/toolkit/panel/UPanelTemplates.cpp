@@ -15,6 +15,7 @@
 #include "toolkit/panel/PanelToastScript.h"
 #include "toolkit/panel/PanelYesNoScript.h"
 #include "toolkit/panel/PanelYesOnlyScript.h"
+#include "toolkit/text/UTextFitScript.h"
 
 namespace Assets::Scripts::UUtility {
 
@@ -33,6 +34,8 @@ constexpr Vec2 kToastSize{440.0f, 100.0f};
 constexpr float kToastY = -230.0f;       // the single toast sits low on the screen
 constexpr float kToastQueueY = -100.0f;  // the queued one above it, so both can be read
 constexpr int kToastFontSize = 26;
+constexpr float kToastTextPad = 16.0f;       // above and below the words, in all
+constexpr float kToastMaxTextHeight = 190.0f;  // then the font shrinks
 
 constexpr Vec2 kFrameSize{440.0f, 528.0f};
 constexpr float kTitleY = 219.0f;  // the frame's coloured band
@@ -80,8 +83,9 @@ void buildToast(GameObject& root, float y) {
   group.setBlocksRaycasts(false);
   picture(back, "gfx/ui/ToastBack", false);
   GameObject& message =
-      child(back, PanelToastBase::kTextToastName, kToastSize - Vec2{30.0f, 16.0f});
+      child(back, PanelToastBase::kTextToastName, kToastSize - Vec2{30.0f, kToastTextPad});
   text(message, "", kToastFontSize, kWhite);
+  message.addComponent<UTextFitScript>().setup(&back, kToastMaxTextHeight);
   back.setActive(false);
   root.addComponent<Panel>();
 }
@@ -95,10 +99,13 @@ GameObject& buildDialogFrame(GameObject& root) {
   back.setActive(false);
   GameObject& frame = child(back, PanelDialogBase::kImageFrameName, kFrameSize);
   picture(frame, "gfx/ui/DialogBack", true);
-  text(child(frame, PanelDialogBase::kTextTitleName, kTitleSize, 0.0f, kTitleY), "", kTitleFontSize,
-       kWhite);
-  text(child(frame, PanelDialogBase::kTextHintName, kHintSize, 0.0f, kHintY), "", kHintFontSize,
-       kInk);
+  // the frame's bands are drawn for these boxes: the words shrink to fit them
+  GameObject& title = child(frame, PanelDialogBase::kTextTitleName, kTitleSize, 0.0f, kTitleY);
+  text(title, "", kTitleFontSize, kWhite);
+  title.addComponent<UTextFitScript>();
+  GameObject& hint = child(frame, PanelDialogBase::kTextHintName, kHintSize, 0.0f, kHintY);
+  text(hint, "", kHintFontSize, kInk);
+  hint.addComponent<UTextFitScript>();
   return frame;
 }
 
