@@ -1,10 +1,11 @@
 #!/bin/bash
 # Starts the real program again and again on one data folder, clears a level in each run
 # (the development button solves the puzzle, a click records it), kills most runs with
-# SIGKILL at a random moment (often in the middle of the save), and now and then starts a
+# SIGKILL at a random moment (now and then in the middle of the save), and now and then starts a
 # second copy beside the first. After every run a look at the puzzle scene must show that
 # progress never went back, with no stored value that fails to decode and no store kept
-# aside. Usage: soak-progress.sh PROGRAM [RUNS]   (CI runs a few; by hand, try 500)
+# aside. Once all ten levels are cleared it goes on with a fresh folder, so first starts are
+# killed too. Usage: soak-progress.sh PROGRAM [RUNS]   (CI runs a few; by hand, try 500)
 set -u
 program="$1"
 runs="${2:-12}"
@@ -23,12 +24,13 @@ start_clearing() {  # $1: log file; prints the pid
 }
 
 best=0
+folders=1
 for run in $(seq "$runs"); do
   first=$(start_clearing "$work/runs.log")
   second=""
   if (( RANDOM % 4 == 0 )); then second=$(start_clearing "$work/runs.log"); fi
-  if (( RANDOM % 5 != 0 )); then  # most runs die at a random moment
-    sleep "0.$(printf '%03d' $(( RANDOM % 400 )))"
+  if (( RANDOM % 5 != 0 )); then  # most runs die at a random moment of their 0.2-0.3 s
+    sleep "0.$(printf '%03d' $(( RANDOM % 300 )))"
     kill -KILL "$first" $second 2>/dev/null
   fi
   wait "$first" $second 2>/dev/null
@@ -45,6 +47,12 @@ for run in $(seq "$runs"); do
     echo "soak-progress: run $run: progress went back from level $best to $shown"; exit 1
   fi
   best=$shown
+  if (( best == 10 )); then  # Cute is done: go on with a fresh folder (and first starts)
+    if ls "$data" | grep -q corrupt; then echo "soak-progress: a store was kept aside"; exit 1; fi
+    rm -rf "$data"
+    best=0
+    folders=$(( folders + 1 ))
+  fi
   if grep -E -q 'does not decode|kept as|malformed|cannot use' "$work/look.log"; then
     echo "soak-progress: run $run: a stored value was lost"; cat "$work/look.log"; exit 1
   fi
@@ -52,4 +60,4 @@ done
 if ls "$data" | grep -q corrupt; then
   echo "soak-progress: a store was kept aside as damaged"; ls "$data"; exit 1
 fi
-echo "soak-progress: ok ($runs runs, level $best to play next)"
+echo "soak-progress: ok ($runs runs on $folders data folders)"
