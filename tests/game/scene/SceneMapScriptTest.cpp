@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/data/SceneParameter.h"
 #include "game/data/SingletonData.h"
@@ -57,6 +58,7 @@ TEST(SceneMap, ALockedPlaceShakesItsPadlockAndPulsesThePlaceToFinishFirst) {
     SCOPED_TRACE(locked);
     game.tap("/Canvas/Button (" + std::to_string(locked) + ")");
     EXPECT_EQ(game.toastText(), SceneMapScript::kButtons[locked].mLockHint) << "the toast stays";
+    engine::GameObject* toast = game.object("/Canvas/PanelToast/GroupBack");
     EXPECT_TRUE(glow->enabled());
     const auto at = engine::designCentre(game.world(), ring);
     const auto place =
@@ -68,6 +70,10 @@ TEST(SceneMap, ALockedPlaceShakesItsPadlockAndPulsesThePlaceToFinishFirst) {
     EXPECT_NE(padlock->transform().localRotation(), 0.0f) << "shaking";
     game.wait(ViewLockedPlaceScript::kPulseSeconds);
     EXPECT_FALSE(glow->enabled());
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->getComponent<engine::ui::CanvasGroup>()->alpha(), 1.0f)
+        << "the long toast is still fully shown after 2.4 s";
+    game.wait(2.0f);
     EXPECT_EQ(padlock->transform().localRotation(), 0.0f);
   }
 }

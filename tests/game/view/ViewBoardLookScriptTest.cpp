@@ -1,6 +1,7 @@
 // The board's look on the real puzzle scene: borders only round pieces not yet home and none
 // on a whole picture; a pressed piece lifted over its shadow with the cell it would land on
-// glowing, and all of it gone at the release; a sparkle where a swap brings a piece home.
+// glowing, and all of it gone at the release; a chime and a sparkle only where a swap brings
+// a piece home.
 #include "game/view/ViewBoardLookScript.h"
 
 #include <gtest/gtest.h>
@@ -73,23 +74,31 @@ TEST(ViewBoardLook, APressedPieceLiftsOverItsShadowAndTheTargetCellGlows) {
   EXPECT_EQ(onBoard(game, ViewBoardLookScript::kShadowName), nullptr);
 }
 
-TEST(ViewBoardLook, ASwapThatBringsAPieceHomeSparklesThere) {
+TEST(ViewBoardLook, OnlyASwapThatBringsAPieceHomeChimesAndSparkles) {
   PuzzleScene game;
   game.play(EnumCategory::Cute, 2);
   SceneGameScript& scene = game.scene();
-  ViewPieceScript* away = nullptr;
-  for (ViewPieceScript* piece : scene.getViewPieceUse())
-    if (!piece->checkIsPosCorrect()) away = piece;
-  ASSERT_NE(away, nullptr);
-  ViewPieceScript& onItsHome = *scene.getFromColByCurrentPosID(away->getOriginPosID());
-  game.drag(game.centreOf(*away), game.centreOf(onItsHome));
-  ASSERT_TRUE(away->checkIsPosCorrect());
-  engine::GameObject* sparkle = onBoard(game, ViewBoardLookScript::kSparkleName);
-  ASSERT_NE(sparkle, nullptr);
-  const engine::Vec3 at = sparkle->transform().localPosition();
-  EXPECT_TRUE((AlignPos{at.x, at.y}) == away->getAlignPos() ||
-              (AlignPos{at.x, at.y}) == onItsHome.getAlignPos());
-  EXPECT_GE(game.plays("sound/Chime.ogg"), 1);
+  scene.autoComplete();
+  ViewPieceScript& a = *scene.getViewPieceUse()[1];
+  ViewPieceScript& b = *scene.getViewPieceUse()[6];
+  game.drag(game.centreOf(a), game.centreOf(b));  // both leave home
+  ASSERT_FALSE(a.checkIsPosCorrect());
+  EXPECT_EQ(game.plays("sound/Swap.ogg"), 1);
+  EXPECT_EQ(game.plays("sound/Chime.ogg"), 0);
+  EXPECT_EQ(onBoard(game, ViewBoardLookScript::kSparkleName), nullptr);
+
+  game.drag(game.centreOf(a), game.centreOf(b));  // both come home: one chime, two sparkles
+  ASSERT_TRUE(a.checkIsPosCorrect() && b.checkIsPosCorrect());
+  EXPECT_EQ(game.plays("sound/Chime.ogg"), 1);
+  engine::GameObject& board = *game.world().find("/Canvas/GroupImage");
+  std::vector<AlignPos> sparkles;
+  for (size_t i = 0; i < board.childCount(); ++i) {
+    const engine::GameObject& child = *board.child(i);
+    if (child.name() != ViewBoardLookScript::kSparkleName) continue;
+    const engine::Vec3 at = child.transform().localPosition();
+    sparkles.push_back({at.x, at.y});
+  }
+  EXPECT_EQ(sparkles, (std::vector<AlignPos>{a.getAlignPos(), b.getAlignPos()}));
   game.seconds(1.0f);
   EXPECT_EQ(onBoard(game, ViewBoardLookScript::kSparkleName), nullptr) << "brief";
 }
