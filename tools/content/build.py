@@ -8,7 +8,7 @@ import importlib
 import os
 import sys
 
-STEPS = ["fonts", "art", "sound", "feedback", "pictures", "scenes", "sheet", "credits"]
+STEPS = ["fonts", "art", "sound", "voice", "feedback", "pictures", "scenes", "sheet", "credits"]
 
 
 class Context:
@@ -23,6 +23,9 @@ class Context:
         self.sox = os.environ.get("CONTENT_SOX", "/usr/bin/sox")
         self.oggenc = os.environ.get("CONTENT_OGGENC", "/usr/bin/oggenc")
         self.rscript = os.environ.get("CONTENT_RSCRIPT", "/usr/bin/Rscript")
+        self.text2wave = os.environ.get("CONTENT_TEXT2WAVE", "/usr/bin/text2wave")
+        self.espeak = os.environ.get("CONTENT_ESPEAK", "/usr/bin/espeak-ng")
+        self.kakasi = os.environ.get("CONTENT_KAKASI", "/usr/bin/kakasi")
 
     def asset(self, *parts):
         path = os.path.join(self.assets, *parts)

@@ -168,11 +168,14 @@ std::optional<std::string> Resources::loadText(std::string_view path) {
 }
 
 std::shared_ptr<const AudioClip> Resources::loadAudioClip(std::string_view path) {
+  auto clip = findAudioClip(path);
+  if (!clip) Log::error("audio clip not found: '" + std::string(path) + "'");
+  return clip;
+}
+
+std::shared_ptr<const AudioClip> Resources::findAudioClip(std::string_view path) const {
   const auto file = resolve(path, kAudioExtensions);
-  if (!file) {
-    Log::error("audio clip not found: '" + std::string(path) + "'");
-    return nullptr;
-  }
+  if (!file) return nullptr;
   return std::make_shared<const AudioClip>(AudioClip{std::string(path), file->string()});
 }
 

@@ -44,6 +44,8 @@ class Resources {
   std::shared_ptr<const Sprite> loadSprite(std::string_view path);
   std::optional<std::string> loadText(std::string_view path);
   std::shared_ptr<const AudioClip> loadAudioClip(std::string_view path);
+  // The same without the logged error: null when the clip is simply not there.
+  std::shared_ptr<const AudioClip> findAudioClip(std::string_view path) const;
 
   void registerTemplate(std::string path, TemplateBuilder builder);
   const TemplateBuilder* findTemplate(std::string_view path) const;
