@@ -5,6 +5,7 @@ namespace Assets::Scripts::AView::Pref {
 
 void PreferencesGameOptions::setDefaultValueAndSave() {
   IsSoundOn = true;
+  IsVoiceOn = true;
   saveToPreferences();
 }
 

@@ -23,6 +23,7 @@
 #include "game/view/ViewCelebrationScript.h"
 #include "game/view/ViewPieceScript.h"
 #include "toolkit/anim/UImageRepeatAnimateScript.h"
+#include "toolkit/panel/PanelDialogBase.h"
 #include "toolkit/panel/UPanelTemplates.h"
 
 namespace Assets::Scripts::AView {
@@ -58,6 +59,10 @@ constexpr engine::Color kDevButton{0.35f, 0.35f, 0.35f, 0.85f};
 // animal's face; the animal's name takes the top.
 constexpr float kQueuedToastCentreY = kBoardTop + kBoardHeight - 50.0f;
 constexpr float kQueuedToastTemplateY = -100.0f;  // its centre below the screen's, as made
+// The dialog frame spans x 20-460 and y 136-664 on the screen, its title band the top 96.
+constexpr float kSpeakerSize = 64.0f;
+constexpr float kSpeakerX = 460.0f - kSpeakerSize - 12.0f;
+constexpr float kSpeakerY = 136.0f + 16.0f;
 
 engine::ui::Button& roundButton(GameObject& canvas, const std::string& name,
                                 const std::string& picture, float x, float y,
@@ -179,7 +184,13 @@ void buildSceneGame(engine::World& pWorld, const GameSceneOptions& pOptions) {
   if (GameObject* queue = pWorld.instantiate(UUtility::UPanelTemplates::kPanelToastQueue, &canvas))
     queue->transform().setLocalPosition(
         {0.0f, kHeight / 2.0f - kQueuedToastCentreY - kQueuedToastTemplateY, 0.0f});
-  pWorld.instantiate(UUtility::UPanelTemplates::kPanelYesOnly, &canvas);
+  if (GameObject* dialog = pWorld.instantiate(UUtility::UPanelTemplates::kPanelYesOnly, &canvas)) {
+    // The introduction's speaker, at the right of the dialog's title band.
+    if (GameObject* back = dialog->findChild(UUtility::PanelDialogBase::kGroupBackName))
+      Layout::pictureButton(*back, SceneGameScript::kButtonSpeakerName, "ButtonVoice",
+                            kSpeakerX, kSpeakerY, kSpeakerSize, kSpeakerSize, controller,
+                            &SceneGameScript::onClick_ButtonSpeaker);
+  }
 }
 
 }  // namespace Assets::Scripts::AView

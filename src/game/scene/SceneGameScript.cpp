@@ -31,6 +31,7 @@
 #include "toolkit/anim/UImageRepeatAnimateScript.h"
 #include "toolkit/log/ULog.h"
 #include "toolkit/lookup/UCanvasGetUtil.h"
+#include "toolkit/localization/S_VoiceScript.h"
 #include "toolkit/lookup/USceneUtil.h"
 #include "toolkit/panel/PanelToastQueueScript.h"
 #include "toolkit/panel/PanelToastScript.h"
@@ -126,6 +127,10 @@ void SceneGameScript::start() {
   // The effects follow the one sound switch also when the game was started on this scene.
   if (S_SoundScript* sound = S_SoundScript::getInstance(); sound && mSingletonData->PPreferencesGameOptions)
     sound->setIsSoundOn(mSingletonData->PPreferencesGameOptions->IsSoundOn);
+  if (const auto& options = mSingletonData->PPreferencesGameOptions) {
+    UUtility::S_VoiceScript::setIsSoundOn(options->IsSoundOn);
+    UUtility::S_VoiceScript::setIsVoiceOn(options->IsVoiceOn);
+  }
   loadCutFrom();
   setTextCurrentAndTotal();
   resetHintCountValueAndReflash();
@@ -157,6 +162,7 @@ ViewPieceScript* SceneGameScript::getLiftedPiece() const {
 void SceneGameScript::celebrate() {
   const auto record = currentRecord();
   if (mCelebration) mCelebration->play(record ? record->EngName : std::string());
+  if (record) UUtility::S_VoiceScript::say(world(), record->EngName);
 }
 
 void SceneGameScript::answerSwap(const ViewPieceScript& pDropped, const ViewPieceScript& pTarget) {
@@ -348,8 +354,15 @@ void SceneGameScript::onClick_ButtonViewHint() {
 
 void SceneGameScript::onClick_ButtonIntroduction() {
   const auto record = currentRecord();
-  if (record && mPanelYesOnlyScript)
-    mPanelYesOnlyScript->show(record->EngName, record->EngDescription);
+  if (!record || !mPanelYesOnlyScript) return;
+  mPanelYesOnlyScript->show(record->EngName, record->EngDescription);
+  // The first opening for a puzzle reads itself; later ones wait for the speaker button.
+  if (sIntroductionsRead.insert(record->EngName).second) onClick_ButtonSpeaker();
+}
+
+void SceneGameScript::onClick_ButtonSpeaker() {
+  if (const auto record = currentRecord())
+    UUtility::S_VoiceScript::say(world(), record->EngName + "\n" + record->EngDescription);
 }
 
 void SceneGameScript::loadCurrentRecord() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -53,7 +54,10 @@ class SceneGameScript : public engine::Behaviour {
   void onClick_ButtonPreview();
   void onClick_ButtonShuffle();
   void onClick_ButtonViewHint();
+  static constexpr const char* kButtonSpeakerName = "ButtonSpeaker";
   void onClick_ButtonIntroduction();
+  // The introduction dialog's speaker: reads the puzzle's name and introduction.
+  void onClick_ButtonSpeaker();
   // Development buttons: "Button (0)" logs whether the board is solved, "Button (1)" solves it.
   void onClick_GenericByName();
 
@@ -102,6 +106,8 @@ class SceneGameScript : public engine::Behaviour {
   void onDestroy() override;
 
  private:
+  // Puzzles whose introduction has been read by itself in this run, by name.
+  static inline std::set<std::string> sIntroductionsRead;
   // The next or previous puzzle, once the cursor has moved: cut, count, hints, shuffle.
   void loadCurrentRecord();
   // A picture to cut when the puzzle's own is missing: soft diagonal stripes, so that the

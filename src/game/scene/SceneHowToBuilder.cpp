@@ -30,8 +30,7 @@ void buildSceneHowTo(engine::World& pWorld) {
   auto& trigger = picture.gameObject().addComponent<engine::ui::EventTrigger>();
   trigger.add(engine::PointerEventType::Up, &controller, &SceneHowToScript::OnPointerUpDelegate);
   // One short line under each step's number, left of its card.
-  constexpr const char* kSteps[] = {"Drag a piece onto another.", "The two pieces swap.",
-                                    "All done!"};
+  const auto& kSteps = SceneHowToScript::kSteps;
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& caption = Layout::placed(canvas, "TextStep (" + std::to_string(i) + ")",
                                                  4.0f, kCardTop[i] + kCaptionBelowCardTop, 140.0f,

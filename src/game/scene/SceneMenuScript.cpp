@@ -17,6 +17,7 @@
 #include "sqlite/helper/TempString.h"
 #include "toolkit/anim/UImageToggleScript.h"
 #include "toolkit/db/USqliteCopyUtil.h"
+#include "toolkit/localization/S_VoiceScript.h"
 #include "toolkit/log/UDebug.h"
 #include "toolkit/log/ULog.h"
 #include "toolkit/lookup/UApp.h"
@@ -43,6 +44,7 @@ void playSound(Enum::EnumSound pSound) {
 void setAudioFlags(bool pIsOn) {
   if (S_SoundScript* sound = S_SoundScript::getInstance()) sound->setIsSoundOn(pIsOn);
   if (S_MusicScript* music = S_MusicScript::getInstance()) music->setIsMusicOn(pIsOn);
+  UUtility::S_VoiceScript::setIsSoundOn(pIsOn);
 }
 
 void stopMusic() {
@@ -87,6 +89,7 @@ void SceneMenuScript::start() {
 
   const bool isSoundOn = mSingletonData->PPreferencesGameOptions->IsSoundOn;
   setAudioFlags(isSoundOn);
+  UUtility::S_VoiceScript::setIsVoiceOn(mSingletonData->PPreferencesGameOptions->IsVoiceOn);
   reflashSoundUI();
   if (!isSoundOn) stopMusic();
 

@@ -137,8 +137,9 @@ void ViewPieceScript::releaseHere() {
   scene->checkSwap(*this);
   if (scene->checkIsAllCorrect()) {
     UUtility::PanelToastQueueScript* toasts = scene->getPanelToastQueueScript();
-    if (toasts) toasts->toast(kExcellent);
+    // The celebration first: the animal's name is read, then "Excellent" after it.
     scene->celebrate();
+    if (toasts) toasts->toast(kExcellent);
     Data::SceneParameter& selection = Data::SceneParameter::getInstance();
     const auto categoryID = selection.P_TblCategoryData_Selected
                                 ? static_cast<int32_t>(selection.P_TblCategoryData_Selected->_id)

@@ -2,6 +2,7 @@
 #include "toolkit/panel/PanelToastBase.h"
 
 #include "toolkit/localization/S_LanguageScript.h"
+#include "toolkit/localization/S_VoiceScript.h"
 #include "toolkit/lookup/UGetChildUtil.h"
 
 namespace Assets::Scripts::UUtility {
@@ -27,6 +28,7 @@ void PanelToastBase::showNow(std::int32_t pFontSize, const std::string& pStr) {
     const S_LanguageScript* translator = S_LanguageScript::getInstance();
     mTextToast->setText(translator ? translator->getTransferLines(pStr) : pStr);
   }
+  S_VoiceScript::say(world(), pStr, speaksAfterCurrent());
 }
 
 void PanelToastBase::toast_Pause(const std::string& pStr) { showNow(mDefaultFontSize, pStr); }

@@ -46,12 +46,15 @@ class PanelToastBase : public engine::Behaviour {
   void hide();
 
   std::int32_t defaultFontSize() const { return mDefaultFontSize; }
+  // Whether a shown text is read after what the voice is saying rather than in its place.
+  virtual bool speaksAfterCurrent() const { return false; }
 
  protected:
   void awake() override;
   void onEnable() override;
 
-  // "GroupBack" active, alpha 1, the text and its size (for the parts the scene has).
+  // "GroupBack" active, alpha 1, the text and its size (for the parts the scene has); the
+  // voice reads the text.
   void showNow(std::int32_t pFontSize, const std::string& pStr);
 
   engine::Handle<engine::GameObject> mGameGroupBack;

@@ -15,6 +15,8 @@ class PanelToastQueueScript : public PanelToastBase {
   void showToast(std::int32_t pFontSize, const std::string& pStr, float pKeepSeconds,
                  float pFadeOutSeconds) override;
   bool isRunning() const { return mUSequenceQueue && mUSequenceQueue->IsRunning(); }
+  // Its messages follow one another, and so does their reading.
+  bool speaksAfterCurrent() const override { return true; }
 
  protected:
   void awake() override;

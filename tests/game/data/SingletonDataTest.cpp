@@ -1,4 +1,4 @@
-// First start and later starts: the fourteen keys and their defaults, nothing rewritten on a
+// First start and later starts: the fifteen keys and their defaults, nothing rewritten on a
 // second start, and progress from one run read by the next.
 #include "game/data/SingletonData.h"
 
@@ -25,16 +25,17 @@ TEST(SingletonData, OneInstanceForTheProcess) {
   EXPECT_EQ(&SingletonData::getInstance(), &first);
 }
 
-TEST(SingletonData, FirstStartWritesTheFourteenKeysAndTheDefaults) {
+TEST(SingletonData, FirstStartWritesTheFifteenKeysAndTheDefaults) {
   toolkit_test::TestWorld host;
   SingletonData& data = freshHolder();
   data.checkInitialAllPreference(false);
   data.loadAllPreference();
 
   engine::PreferencesStore& store = host.world().store();
-  EXPECT_EQ(store.size(), 14u);
+  EXPECT_EQ(store.size(), 15u);
   EXPECT_EQ(store.getInt("IsFirstInitial_v100"), 1);
   EXPECT_EQ(store.getInt("Assets.Scripts.AView.Pref.PreferencesGameOptions.IsSoundOn"), 1);
+  EXPECT_EQ(store.getInt("Assets.Scripts.AView.Pref.PreferencesGameOptions.IsVoiceOn"), 1);
   for (int n = 1; n <= 6; ++n) {
     const std::string digit = std::to_string(n);
     EXPECT_TRUE(
