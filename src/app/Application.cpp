@@ -27,6 +27,10 @@
 #include "toolkit/localization/ULanguageChoice.h"
 #include "toolkit/localization/USceneTextTranslator.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebBridge.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -100,11 +104,31 @@ std::vector<fs::path> findAssetRoots(const Options& options) {
   return {fs::path(ANIMAL_SWAP_SOURCE_DIR) / "assets", fs::path(ANIMAL_SWAP_BINARY_DIR) / "assets"};
 }
 
+namespace {
+
+// Everything one run holds, from the window's claim to the loop, made in this order and undone
+// in the reverse one. In a browser the page keeps it after runApplication has returned.
+struct Session {
+  std::unique_ptr<SingleWindow> claim;
+  std::unique_ptr<LogFile> logFile;
+  std::unique_ptr<engine::Backend> backend;
+  engine::SdlBackend* window = nullptr;  // the backend, when it is a window
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<WorldHost> host;
+  std::unique_ptr<engine::ScriptRunner> runner;
+  std::unique_ptr<engine::MainLoop> loop;
+};
+
+}  // namespace
+
 int runApplication(const Options& options, const SceneRegistration& moreScenes) {
   const fs::path dataFolder =
       options.dataDir.empty() ? engine::Platform::defaultDataFolder() : fs::path(options.dataDir);
-  // A second window on the same data folder brings the first one forward instead.
-  std::unique_ptr<SingleWindow> claim;
+  auto session = std::make_unique<Session>();
+  // A second window on the same data folder brings the first one forward instead (a browser
+  // tab has a folder of its own).
+#ifndef __EMSCRIPTEN__
+  std::unique_ptr<SingleWindow>& claim = session->claim;
   if (!options.headless) {
     std::error_code exeError;
     const fs::path exe = fs::read_symlink("/proc/self/exe", exeError);
@@ -118,7 +142,8 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
       return 0;
     }
   }
-  const LogFile logFile(dataFolder);
+#endif
+  session->logFile = std::make_unique<LogFile>(dataFolder);
   std::error_code ec;
   if (!options.assetsDir.empty() && !fs::is_directory(options.assetsDir, ec)) {
     complain("the assets folder '" + options.assetsDir + "' does not exist");
@@ -145,8 +170,8 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   for (const fs::path& r : roots) rootNames.push_back(r.string());
   auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(rootNames));
 
-  std::unique_ptr<engine::Backend> backend;
-  engine::SdlBackend* window = nullptr;
+  std::unique_ptr<engine::Backend>& backend = session->backend;
+  engine::SdlBackend*& window = session->window;
   if (options.headless) {
     backend = std::make_unique<engine::HeadlessBackend>(
         fonts, std::make_unique<engine::SilentAudioDevice>());
@@ -168,7 +193,8 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   config.dataFolder = options.dataDir;  // empty: the default data folder
   config.assetRoots = roots;
   config.audio = &backend->audio();
-  engine::World world(config);
+  session->world = std::make_unique<engine::World>(config);
+  engine::World& world = *session->world;
   if (window) world.screen().setDpi(window->displayDpi(world.screen().dpi()));
   // Plates and fonts are fitted to their texts by the faces that draw them.
   engine::FontTextMetrics textMetrics(fonts);
@@ -197,16 +223,22 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   }
   world.loadScene(first);
 
-  WorldHost host(world, *backend, window, claim.get());
+  session->host = std::make_unique<WorldHost>(world, *backend, window, session->claim.get());
   engine::LoopOptions loop;
   loop.fixedStep = options.headless;
-  std::optional<engine::ScriptRunner> runner;
-  if (script) runner.emplace(std::move(script->steps));
-  const engine::LoopResult result =
-      engine::MainLoop(*backend, host, loop).run(runner ? &*runner : nullptr, &host);
+  if (script) session->runner = std::make_unique<engine::ScriptRunner>(std::move(script->steps));
+  session->loop = std::make_unique<engine::MainLoop>(*backend, *session->host, loop);
+#ifdef __EMSCRIPTEN__
+  web::attachWorld(&world);
+  // The page runs the loop from its animation frames until it closes: the session stays.
+  Session& kept = *session.release();
+  kept.loop->runInBrowser(kept.runner.get(), kept.host.get());
+#else
+  const engine::LoopResult result = session->loop->run(session->runner.get(), session->host.get());
   // the player sees the game end now; the scenes' teardown and the sound device come after
   if (window) window->closeWindow();
   return result.exitCode;
+#endif
 }
 
 int runCommandLine(int argc, char** argv, const SceneRegistration& moreScenes) {

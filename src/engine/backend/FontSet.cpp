@@ -74,6 +74,8 @@ FontPaths defaultFontPaths(const std::vector<std::string>& assetRoots) {
   for (const std::string& root : assetRoots) {
     paths.latin.push_back(root + "/fonts/DejaVuSans.ttf");
     paths.cjk.push_back(root + "/fonts/wqy-microhei.ttc");
+    // the browser build ships the face cut to the characters the game's texts use
+    paths.cjk.push_back(root + "/fonts/wqy-microhei-subset.ttf");
   }
   return paths;
 }

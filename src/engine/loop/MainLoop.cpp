@@ -1,4 +1,5 @@
-// Frame pacing with steady-clock deadlines and sleep_until; signals end the loop cleanly.
+// Frame pacing with steady-clock deadlines and sleep_until; signals end the loop cleanly. In a
+// browser, emscripten calls each turn from the page's animation frames.
 #include "engine/loop/MainLoop.h"
 
 #include <algorithm>
@@ -6,6 +7,10 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace engine {
 
@@ -47,56 +52,57 @@ class StopSignals {
 
 }  // namespace
 
+bool MainLoop::turn(double dt) {
+  if (client_.quitRequested()) return false;
+  if (options_.maxFrames != 0 && result_.frames >= options_.maxFrames) return false;
+  events_.clear();
+  backend_.pollEvents(events_);
+  for (const InputEvent& e : events_) {
+    if (std::holds_alternative<QuitEvent>(e)) return false;
+    client_.pushInput(e);
+  }
+  // a script starts once the first frame is shown, so it sees the scene and can shoot it
+  if (script_ && scriptHost_ && result_.frames > 0) {
+    const auto status = script_->beforeFrame(*scriptHost_, dt);
+    if (status == ScriptRunner::Status::Failed) {
+      std::fprintf(stderr, "%s\n", script_->error().c_str());
+      result_.exitCode = 2;
+      return false;
+    }
+    if (status == ScriptRunner::Status::Quit) return false;
+    if (status == ScriptRunner::Status::Finished && options_.fixedStep) return false;
+    scriptRunning_ = status == ScriptRunner::Status::Running;
+  }
+  backend_.render(client_.frame(dt));
+  ++result_.frames;
+  return true;
+}
+
 LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
   using Clock = std::chrono::steady_clock;
   const StopSignals signals;
-  LoopResult result;
-  std::vector<InputEvent> events;
+  script_ = script;
+  scriptHost_ = scriptHost;
+  scriptRunning_ = script != nullptr;
+  result_ = {};
   Clock::time_point last = Clock::now();
   Clock::time_point deadline = last;
   double dt = options_.fixedStep ? options_.fixedDt : 0.0;
-  bool scriptRunning = script != nullptr;
-  while (!signals.stopped() && !client_.quitRequested()) {
-    if (options_.maxFrames != 0 && result.frames >= options_.maxFrames) break;
-    events.clear();
-    backend_.pollEvents(events);
-    bool quit = false;
-    for (const InputEvent& e : events) {
-      if (std::holds_alternative<QuitEvent>(e)) {
-        quit = true;
-      } else {
-        client_.pushInput(e);
-      }
-    }
-    if (quit) break;
-    // a script starts once the first frame is shown, so it sees the scene and can shoot it
-    if (script && scriptHost && result.frames > 0) {
-      const auto status = script->beforeFrame(*scriptHost, dt);
-      if (status == ScriptRunner::Status::Failed) {
-        std::fprintf(stderr, "%s\n", script->error().c_str());
-        result.exitCode = 2;
-        break;
-      }
-      if (status == ScriptRunner::Status::Quit) break;
-      if (status == ScriptRunner::Status::Finished && options_.fixedStep) break;
-      scriptRunning = status == ScriptRunner::Status::Running;
-    }
-    backend_.render(client_.frame(dt));
-    ++result.frames;
+  while (!signals.stopped() && turn(dt)) {
     if (options_.fixedStep) continue;
     // hold the frame rate: sleep to the next deadline; after falling behind, start afresh
     const int fps =
         client_.targetFrameRate() > 0 ? client_.targetFrameRate() : options_.defaultFrameRate;
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-    const double idle = scriptRunning ? 0.0 : client_.idleSeconds();
+    const double idle = scriptRunning_ ? 0.0 : client_.idleSeconds();
     if (idle > std::chrono::duration<double>(period).count()) {
       // Nothing moves: wait for input or the next timer. The wait is a frame of its own, so
       // that timers see the time and the input that ended it starts from a fresh frame.
       backend_.waitForEvents(idle);
       const Clock::time_point woke = Clock::now();
       backend_.render(client_.frame(std::chrono::duration<double>(woke - last).count()));
-      ++result.frames;
+      ++result_.frames;
       last = deadline = woke;
       dt = 0.0;
       continue;
@@ -109,7 +115,27 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
     dt = std::min(std::chrono::duration<double>(woke - last).count(), options_.maxDt);
     last = woke;
   }
-  return result;
+  return result_;
 }
+
+#ifdef __EMSCRIPTEN__
+void MainLoop::runInBrowser(ScriptRunner* script, ScriptHost* scriptHost) {
+  script_ = script;
+  scriptHost_ = scriptHost;
+  scriptRunning_ = script != nullptr;
+  result_ = {};
+  browserLast_ = emscripten_get_now();
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        auto& loop = *static_cast<MainLoop*>(self);
+        const double now = emscripten_get_now();
+        const double dt = std::min((now - loop.browserLast_) / 1000.0, loop.options_.maxDt);
+        loop.browserLast_ = now;
+        if (!loop.turn(dt)) emscripten_cancel_main_loop();
+      },
+      this, 0, 1);
+  __builtin_unreachable();
+}
+#endif
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 // The main loop: poll the backend's input, let a script act, step one frame, draw it, and
 // hold the target frame rate by sleeping (never spinning). When nothing moves, it waits for
 // input or the next timer instead of stepping frames that would draw the same picture.
-// Headless runs use a fixed frame time of 1/30 s and run as fast as the CPU allows. Stops on a quit event (window close),
-// SIGTERM or SIGINT, the game's quit request, or a script's quit; at the end of a script a
-// headless run ends and a windowed one goes on.
+// Headless runs use a fixed frame time of 1/30 s and run as fast as the CPU allows. Stops on a
+// quit event (window close), SIGTERM or SIGINT, the game's quit request, or a script's quit; at
+// the end of a script a headless run ends and a windowed one goes on. In a browser the page's
+// animation frames drive the same turns (runInBrowser).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/Backend.h"
 #include "engine/script/ScriptRunner.h"
@@ -50,10 +52,28 @@ class MainLoop {
   // Plays `script` (may be null) while running; its failure message goes to standard error.
   LoopResult run(ScriptRunner* script, ScriptHost* scriptHost);
 
+#ifdef __EMSCRIPTEN__
+  // Hands the turns to the browser, one per animation frame, and never returns: the caller's
+  // stack, with this loop, its backend and its client, stays alive while the page shows.
+  [[noreturn]] void runInBrowser(ScriptRunner* script, ScriptHost* scriptHost);
+#endif
+
  private:
+  // One turn: the input, the script's step, one frame of `dt` seconds drawn. False when the
+  // loop ends (a quit event, the game's quit, the script's end or failure).
+  bool turn(double dt);
+
   Backend& backend_;
   LoopClient& client_;
   LoopOptions options_;
+  ScriptRunner* script_ = nullptr;
+  ScriptHost* scriptHost_ = nullptr;
+  bool scriptRunning_ = false;
+  std::vector<InputEvent> events_;
+  LoopResult result_;
+#ifdef __EMSCRIPTEN__
+  double browserLast_ = 0.0;  // when the last browser turn began, in milliseconds
+#endif
 };
 
 }  // namespace engine

@@ -62,8 +62,19 @@ enum class Created { Created, Exists, Failed };
 Created createDurably(const std::filesystem::path& file, const std::string& content) {
   const std::filesystem::path temp = uniqueTemporary(file);
   if (!writeSynced(temp, content)) return Created::Failed;
-  const int linked = ::link(temp.c_str(), file.c_str());
-  const int error = errno;
+  int linked = ::link(temp.c_str(), file.c_str());
+  int error = errno;
+  if (linked != 0 && error != EEXIST && error != ENOENT) {
+    // a file system without hard links (the browser's in-memory one, where this process is
+    // the only writer): move the temporary file into place when nothing is there yet
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+      error = EEXIST;
+    } else {
+      linked = std::rename(temp.c_str(), file.c_str());
+      error = errno;
+    }
+  }
   std::remove(temp.c_str());
   if (linked != 0) return error == EEXIST ? Created::Exists : Created::Failed;
   syncFolder(file.parent_path());

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/log/Log.h"
+#include "engine/platform/SavedData.h"
 
 namespace engine {
 namespace {
@@ -356,6 +357,7 @@ bool PreferencesStore::write() {
     dirty_.clear();
     deleted_.clear();
     clearAll_ = false;
+    keepSavedData();
     return true;
   }
   exec(db_, "ROLLBACK");

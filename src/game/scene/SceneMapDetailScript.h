@@ -13,7 +13,7 @@
 
 namespace engine {
 class GameObject;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 namespace Assets::Scripts::UUtility {
 class PanelToastScript;

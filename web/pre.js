@@ -1,0 +1,83 @@
+// Runs in the page before the game's main(): the data folder /data lives in IndexedDB (read
+// back before the game starts, written through by Module.animalSwapPersist after every save),
+// the game draws into #canvas, and sound starts with the first touch or key, as browsers ask.
+Module.canvas = document.getElementById('canvas');
+// A few options may come with the page's query: ?language=ja&seed=3&dev gives
+// --language ja --seed 3 --dev. The folders are the page's own and cannot be changed.
+// The page draws with SDL's software renderer unless ?renderer=accelerated asks for WebGL: the
+// same pixels as the desktop's, and no shader compiling on machines without a GPU.
+Module.arguments = ['--data-dir', '/data', '--assets-dir', '/assets'];
+(function () {
+  const allowed = { language: true, seed: true, scene: true, renderer: true, dev: false };
+  const query = new URLSearchParams(location.search);
+  if (!query.has('renderer')) Module.arguments.push('--renderer', 'software');
+  query.forEach(function (value, key) {
+    if (!(key in allowed)) return;
+    Module.arguments.push('--' + key);
+    if (allowed[key]) Module.arguments.push(value);
+  });
+})();
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('saved-data');
+  FS.syncfs(true, function (err) {
+    if (err) console.error('animal-swap: cannot read the saved progress: ' + err);
+    removeRunDependency('saved-data');
+  });
+});
+
+// One write-through at a time; a save that comes while one runs is written right after it.
+(function () {
+  let running = false;
+  let again = false;
+  let settled = [];
+  Module.animalSwapPersist = function () {
+    if (running) {
+      again = true;
+      return;
+    }
+    running = true;
+    FS.syncfs(false, function (err) {
+      running = false;
+      if (err) console.error('animal-swap: cannot keep the progress: ' + err);
+      if (again) {
+        again = false;
+        Module.animalSwapPersist();
+      } else {
+        const waiting = settled;
+        settled = [];
+        waiting.forEach(function (resolve) { resolve(!err); });
+      }
+    });
+  };
+  // For tests and for leaving the page: resolves once everything saved is in IndexedDB.
+  Module.animalSwapPersisted = function () {
+    return new Promise(function (resolve) {
+      settled.push(resolve);
+      Module.animalSwapPersist();
+    });
+  };
+  addEventListener('pagehide', function () { Module.animalSwapPersist(); });
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.animalSwapPersist();
+  });
+})();
+
+Module.onRuntimeInitialized = function () {
+  const status = document.getElementById('status');
+  if (status) status.remove();
+  Module.canvas.focus();
+};
+
+// Browsers keep an audio context suspended until the page is touched.
+(function () {
+  const resume = function () {
+    const sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
+  };
+  ['pointerdown', 'keydown', 'touchend'].forEach(function (type) {
+    addEventListener(type, resume, { capture: true });
+  });
+})();
