@@ -1,6 +1,11 @@
 # libbacktrace, the stack reader that ships with GCC itself (libgcc-12-dev, which every GCC
 # install has): names the calls on the stack, inlined ones included, from the program's debug
-# line tables. Linked statically, so the program gains no runtime dependency.
+# line tables. Linked statically, so the program gains no runtime dependency. The browser build
+# has no native stack: its stand-in header (web/polyfill/backtrace.h) makes no state.
+if(EMSCRIPTEN)
+  add_library(Backtrace::Backtrace INTERFACE IMPORTED)
+  return()
+endif()
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
                 OUTPUT_VARIABLE BACKTRACE_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_filename_component(BACKTRACE_LIBRARY "${BACKTRACE_LIBRARY}" REALPATH)

@@ -13,10 +13,13 @@ bash scripts/web.sh --build-only
 
 out=build/web/test-output
 rm -rf "$out" && mkdir -p "$out"
-# the same menu, drawn natively by the headless program after the same game time
-cmake --build build/web-host --target animal-swap catalogue >/dev/null
+# the same menu, drawn natively by the headless program after the same game time (with the
+# test command's build when there is one, else the native helper build's)
+native=build/web-host
+[ -f build/default/CMakeCache.txt ] && native=build/default
+cmake --build "$native" --target animal-swap catalogue >/dev/null
 printf 'wait 1.5\nscreenshot %s/menu-native.png\nquit\n' "$out" > "$out/menu.txt"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/web-host/src/app/animal-swap --headless --seed 7 \
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$native/src/app/animal-swap" --headless --seed 7 \
   --data-dir "$out/native-data" --script "$out/menu.txt" >/dev/null
 
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error)

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2 with its font and mixer companions,
-# stb_image, FreeType, zlib, SQLite, PCRE2, libidn2, fmt) for WebAssembly, from Debian's
+# stb_image, FreeType, zlib, SQLite, PCRE2, libidn2, fmt, ICU's line breaking) for WebAssembly, from Debian's
 # own source packages, into build/web-deps/prefix. No download happens at build time
 # beyond Debian's archive, and each library is built once (a stamp file marks it done).
 # Usage: bash scripts/web-deps.sh        (as root, or with sudo for the set-up of apt)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh emscripten dpkg-dev xz-utils tcl libstb-dev
+bash scripts/install-packages.sh emscripten dpkg-dev xz-utils tcl libstb-dev libunibreak-dev
 root=$PWD/build/web-deps
 src=$root/src
 work=$root/build
@@ -128,6 +128,50 @@ fi
 if ! built fmt; then
   cmake_dep fmt "$(fetch fmtlib 'fmtlib-*')" -DFMT_TEST=OFF -DFMT_DOC=OFF
   mark fmt
+fi
+
+if ! built icu; then
+  # ICU's line break iterator stands in for libunibreak, whose source package is not in the
+  # archive: its common library for WebAssembly, its tools built natively to make the data,
+  # and the data cut to what the line break iterator reads (0.5 MB of 31 MB)
+  dir=$(fetch icu 'icu-7*')/source
+  native=$work/icu/native
+  wasm=$work/icu/wasm
+  mkdir -p "$native" "$wasm" "$work/icu/data"
+  (cd "$native" && "$dir/runConfigureICU" Linux --disable-shared --enable-static --disable-tests \
+    --disable-samples --disable-extras --disable-icuio --disable-layoutex && make -j "$jobs") >"$log" 2>&1
+  icupkg() { LD_LIBRARY_PATH=$native/lib "$native/bin/icupkg" "$@"; }
+  full=$(ls "$dir"/data/in/icudt*l.dat)
+  name=$(basename "$full" .dat)
+  icupkg -l "$full" >"$work/icu/data/all.txt"
+  grep -E '^brkitr/(line[a-z_]*\.brk|root\.res|res_index\.res|ja\.res|zh\.res|zh_Hant\.res)$|^(root|res_index|pool)\.res$' \
+    "$work/icu/data/all.txt" >"$work/icu/data/keep.txt"
+  grep -vxF -f "$work/icu/data/keep.txt" "$work/icu/data/all.txt" >"$work/icu/data/remove.txt"
+  rm -f "$work/icu/data/$name.dat"
+  icupkg --ignore-deps -r "$work/icu/data/remove.txt" "$full" "$work/icu/data/$name.dat" >>"$log" 2>&1
+  (cd "$wasm" && emconfigure "$dir/configure" --host=i686-pc-linux-gnu --with-cross-build="$native" \
+    --disable-shared --enable-static --disable-tests --disable-samples --disable-extras --disable-icuio \
+    --disable-layoutex --disable-tools --with-data-packaging=static --prefix="$prefix" &&
+    mkdir -p lib && emmake make -j "$jobs" -C common) >>"$log" 2>&1
+  cp "$wasm/lib/libicuuc.a" "$prefix/lib/"
+  cp -r "$dir/common/unicode" "$prefix/include/"
+  # as C data named as the library looks for it: icudt72_dat, without the byte-order letter
+  entry=${name%l}
+  (cd "$work/icu/data" && cp "$name.dat" "$entry.dat" &&
+    LD_LIBRARY_PATH=$native/lib "$native/bin/genccode" "$entry.dat" &&
+    emcc -O2 -I"$prefix/include" -c "${entry}_dat.c" -o icudata.o && rm -f "$prefix/lib/libicudata.a" &&
+    emar rcs "$prefix/lib/libicudata.a" icudata.o) >>"$log" 2>&1
+  mark icu
+fi
+
+if ! built unibreak; then
+  # libunibreak's calls the text layout makes, answered by ICU (web/linebreak-icu)
+  cp /usr/include/linebreak.h "$prefix/include/"
+  emcc -O2 -I"$prefix/include" -c web/linebreak-icu/linebreak.c -o "$work/linebreak.o"
+  emar rcs "$prefix/lib/libunibreak.a" "$work/linebreak.o"
+  printf 'prefix=%s\nName: libunibreak\nDescription: line breaking on ICU\nVersion: 1.1\nLibs: -L${prefix}/lib -lunibreak -licuuc -licudata\nCflags: -I${prefix}/include\n' \
+    "$prefix" >"$prefix/lib/pkgconfig/libunibreak.pc"
+  mark unibreak
 fi
 
 echo "web-deps: all in $prefix"

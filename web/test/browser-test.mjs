@@ -1,10 +1,11 @@
 // The browser build end to end, in Debian's chromium driven over the DevTools protocol: opens
 // the page from a fresh profile, waits for the menu, compares it with the native headless
 // frame, plays into the first puzzle and solves it with pointer drags, reloads the page and
-// finds the level kept. Prints the measured load time, frame times and page size.
+// finds the level kept. Prints the measured load time and frame times (figures, not checks:
+// speed belongs to benchmarks) and checks the page's compressed size.
 // Usage: node browser-test.mjs SITE_FOLDER NATIVE_MENU_PNG OUT_FOLDER
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -148,8 +149,8 @@ async function main() {
     await page.goto(`${url}?seed=7`);
     await until('the menu', async () => (await dump(page)).includes('/Canvas/ButtonPlay active'));
     const firstFrameMs = Date.now() - started;
-    console.log(`first frame of the menu: ${firstFrameMs} ms after the page was asked for`);
-    check(firstFrameMs < 1500, 'the menu shows within 1.5 s');
+    // speed is measured, not judged here (bench/ and docs/web.md hold the targets)
+    console.log(`measured: the menu's first frame ${firstFrameMs} ms after the page was asked for`);
 
     await sleep(1500);  // the same game time as the native frame: its entrance has settled
     await canvasPixels(page, join(outFolder, 'menu-browser.png'));
@@ -177,9 +178,9 @@ async function main() {
     const times = (await takeFrames(page)).sort((a, b) => a - b);
     const median = times[Math.floor(times.length / 2)] ?? 0;
     const p95 = times[Math.floor(times.length * 0.95)] ?? 0;
-    console.log(`frames while dragging: ${times.length}, median ${median.toFixed(2)} ms, 95th percentile ${p95.toFixed(2)} ms`);
+    console.log(`measured: ${times.length} frames while dragging, median ${median.toFixed(2)} ms, ` +
+      `95th percentile ${p95.toFixed(2)} ms of main-thread time`);
     check(swaps > 0 && !(await ask(page, 'animal_swap_next_swap')), `the puzzle is solved by ${swaps} drags`);
-    check(median < 4, 'a dragged frame takes under 4 ms of main-thread time (median)');
     await sleep(3500);  // the celebration, then the level is saved and written through
     await page.screenshot({ path: join(outFolder, 'solved-browser.png') });
     await page.evaluate(() => Module.animalSwapPersisted());

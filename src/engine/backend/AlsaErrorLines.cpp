@@ -1,5 +1,12 @@
-// The handler formats each ALSA message and hands it to the engine's log.
+// The handler formats each ALSA message and hands it to the engine's log. A browser plays
+// through Web Audio and has no ALSA: there the call does nothing.
 #include "engine/backend/AlsaErrorLines.h"
+
+#ifdef __EMSCRIPTEN__
+namespace engine {
+void routeAlsaErrorsToLog() {}
+}  // namespace engine
+#else
 
 #include <alsa/asoundlib.h>
 
@@ -30,3 +37,5 @@ void logAlsaError(const char* file, int line, const char* function, int err, con
 void routeAlsaErrorsToLog() { snd_lib_error_set_handler(&logAlsaError); }
 
 }  // namespace engine
+
+#endif  // __EMSCRIPTEN__

@@ -59,8 +59,8 @@ void SdlGamepads::stick(int& held, Sint16 value, Key negative, Key positive,
   }
   if (now == held) return;
   if (held != 0)
-    out.emplace_back(std::in_place_type<KeyEvent>, held < 0 ? negative : positive, false);
-  if (now != 0) out.emplace_back(std::in_place_type<KeyEvent>, now < 0 ? negative : positive, true);
+    out.emplace_back(KeyEvent{held < 0 ? negative : positive, false});
+  if (now != 0) out.emplace_back(KeyEvent{now < 0 ? negative : positive, true});
   held = now;
 }
 
@@ -96,7 +96,7 @@ bool SdlGamepads::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (const Key key = keyFor(event.cbutton.button); key != Key::Unknown)
-        out.emplace_back(std::in_place_type<KeyEvent>, key, event.type == SDL_CONTROLLERBUTTONDOWN);
+        out.emplace_back(KeyEvent{key, event.type == SDL_CONTROLLERBUTTONDOWN});
       return true;
     case SDL_CONTROLLERAXISMOTION: {
       const auto it = pads_.find(event.caxis.which);

@@ -175,7 +175,7 @@ int32_t PackCatalogue::risingMode(int i) {
 bool PackCatalogue::isFreeThumbPlace(std::pair<int32_t, int32_t> place,
                                      const std::vector<std::pair<int32_t, int32_t>>& taken) {
   const int32_t w = PackPicture::kThumbWidth, h = PackPicture::kThumbHeight;
-  const auto [x, y] = place;
+  const int32_t x = place.first, y = place.second;
   return std::all_of(taken.begin(), taken.end(), [&](const std::pair<int32_t, int32_t>& t) {
     return x + w + kGap <= t.first || t.first + w + kGap <= x || y + h + kGap <= t.second ||
            t.second + h + kGap <= y;
