@@ -107,12 +107,14 @@ std::vector<fs::path> findAssetRoots(const Options& options) {
 namespace {
 
 // Everything one run holds, from the window's claim to the loop, made in this order and undone
-// in the reverse one. In a browser the page keeps it after runApplication has returned.
+// in the reverse one. In a browser the page keeps it after runApplication has returned, so
+// whatever the world or the loop points at belongs here, never on runApplication's stack.
 struct Session {
   std::unique_ptr<SingleWindow> claim;
   std::unique_ptr<LogFile> logFile;
   std::unique_ptr<engine::Backend> backend;
   engine::SdlBackend* window = nullptr;  // the backend, when it is a window
+  std::unique_ptr<engine::FontTextMetrics> textMetrics;
   std::unique_ptr<engine::World> world;
   std::unique_ptr<WorldHost> host;
   std::unique_ptr<engine::ScriptRunner> runner;
@@ -197,8 +199,8 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   engine::World& world = *session->world;
   if (window) world.screen().setDpi(window->displayDpi(world.screen().dpi()));
   // Plates and fonts are fitted to their texts by the faces that draw them.
-  engine::FontTextMetrics textMetrics(fonts);
-  world.setTextMetrics(&textMetrics);
+  session->textMetrics = std::make_unique<engine::FontTextMetrics>(fonts);
+  world.setTextMetrics(session->textMetrics.get());
   // The translator lives through every scene, with the player's language loaded, and
   // translates each scene's marked texts.
   using Assets::Scripts::UUtility::S_LanguageScript;
