@@ -48,6 +48,9 @@ function(animal_swap_web_program target)
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/assets ${stage}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${stage}/fonts/wqy-microhei.ttc ${stage}/db/dbPuzzle.rows.sql
             ${stage}/db/dbPuzzle.schema.sql
+    # the spoken clips (7.6 MB in four languages) would take the page past its size budget;
+    # without them the game stays silent where it would speak, as for any missing clip
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}/sound/voice
     COMMAND ${ANIMAL_SWAP_WEB_PYTHON} ${PROJECT_SOURCE_DIR}/web/subset-font.py
             ${PROJECT_SOURCE_DIR}/assets/fonts/wqy-microhei.ttc ${subset_font}
             ${PROJECT_SOURCE_DIR}/assets/db/dbPuzzle.rows.sql ${text_sources}
