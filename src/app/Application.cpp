@@ -18,6 +18,7 @@
 #include "engine/loop/MainLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/script/SceneProbe.h"
+#include "engine/ui/DesignLayout.h"
 #include "engine/world/World.h"
 #include "game/scene/GameScenes.h"
 #include "library/log/CFileUtil.h"
@@ -159,7 +160,7 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
       complain("cannot read the script '" + options.script + "'");
       return kExitBadInput;
     }
-    script = engine::parseScript(*text, 480, 800);
+    script = engine::parseScript(*text, engine::kDesignWidth, engine::kDesignHeight);
     if (!script->error.empty()) {
       std::fprintf(stderr, "%s\n", script->error.c_str());
       return kExitBadInput;

@@ -21,9 +21,7 @@ constexpr int kCaptionSize = 22;
 }  // namespace
 
 void place(engine::GameObject& object, float x, float y, float w, float h) {
-  object.transform().setSize({w, h});
-  object.transform().setLocalPosition(
-      {x + w / 2.0f - kLayoutWidth / 2.0f, kLayoutHeight / 2.0f - (y + h / 2.0f), 0.0f});
+  engine::placeInDesignRect(object, x, y, w, h);
 }
 
 engine::GameObject& placed(engine::GameObject& parent, const std::string& name, float x, float y,

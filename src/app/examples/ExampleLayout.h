@@ -10,12 +10,13 @@
 #include "engine/render/DrawList.h"
 #include "engine/resources/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/DesignLayout.h"
 #include "engine/ui/Text.h"
 
 namespace app::examples {
 
-inline constexpr float kLayoutWidth = 480.0f;
-inline constexpr float kLayoutHeight = 800.0f;
+inline constexpr float kLayoutWidth = static_cast<float>(engine::kDesignWidth);
+inline constexpr float kLayoutHeight = static_cast<float>(engine::kDesignHeight);
 inline constexpr engine::Color kInk{0.22f, 0.16f, 0.10f, 1.0f};
 
 // "Canvas" with scaler and raycaster, a plain background and the scene's title on top.

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DesignLayout.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -27,8 +28,8 @@ using engine::TextAlign;
 using engine::Vec2;
 using engine::World;
 
-constexpr float kLayoutWidth = 480.0f;
-constexpr float kLayoutHeight = 800.0f;
+constexpr float kLayoutWidth = static_cast<float>(engine::kDesignWidth);
+constexpr float kLayoutHeight = static_cast<float>(engine::kDesignHeight);
 constexpr Color kBackground{0.99f, 0.95f, 0.84f, 1.0f};
 constexpr Color kInk{0.22f, 0.16f, 0.10f, 1.0f};
 constexpr float kToastHoldSeconds = 2.0f;
@@ -36,11 +37,7 @@ constexpr float kToastFadeSeconds = 1.0f;
 constexpr const char* kClickSound = "sound/Click";
 
 // Places a child of the canvas by its design rectangle (top-left origin, y down).
-void place(GameObject& object, float x, float y, float w, float h) {
-  object.transform().setSize({w, h});
-  object.transform().setLocalPosition(
-      {x + w / 2.0f - kLayoutWidth / 2.0f, kLayoutHeight / 2.0f - (y + h / 2.0f), 0.0f});
-}
+using engine::placeInDesignRect;
 
 engine::ui::Text& addText(GameObject& object, std::string text, int size, Color color) {
   auto& t = object.addComponent<engine::ui::Text>(std::move(text), size);
@@ -90,27 +87,27 @@ void build(World& world) {
   canvas.addComponent<engine::ui::GraphicRaycaster>();
 
   GameObject& background = world.createObject("ImageBackground", &canvas);
-  place(background, 0, 0, kLayoutWidth, kLayoutHeight);
+  placeInDesignRect(background, 0, 0, kLayoutWidth, kLayoutHeight);
   auto& backgroundImage = background.addComponent<engine::ui::Image>();
   backgroundImage.setColor(kBackground);
   backgroundImage.setRaycastTarget(false);
 
   GameObject& title = world.createObject("ImageTitle", &canvas);
-  place(title, 40, 30, 400, 130);
+  placeInDesignRect(title, 40, 30, 400, 130);
   auto& titleImage = title.addComponent<engine::ui::Image>(res.loadSprite("gfx/ui/Title"));
   titleImage.setPreserveAspect(true);
   titleImage.setRaycastTarget(false);
 
   GameObject& latin = world.createObject("TextLatin", &canvas);
-  place(latin, 20, 170, 440, 40);
+  placeInDesignRect(latin, 20, 170, 440, 40);
   addText(latin, "Drag the picture, press the button!", 24, kInk);
 
   GameObject& chinese = world.createObject("TextChinese", &canvas);
-  place(chinese, 20, 215, 440, 40);
+  placeInDesignRect(chinese, 20, 215, 440, 40);
   addText(chinese, "拖動圖片，按下按鈕！动物拼图", 26, kInk);
 
   GameObject& picture = world.createObject("ImagePicture", &canvas);
-  place(picture, 140, 290, 200, 200);
+  placeInDesignRect(picture, 140, 290, 200, 200);
   picture.addComponent<engine::ui::Image>(res.loadSprite("icon/animal-swap"))
       .setPreserveAspect(true);
   auto& drag = picture.addComponent<SandboxDragScript>();
@@ -119,7 +116,7 @@ void build(World& world) {
   trigger.add(engine::PointerEventType::Drag, &drag, &SandboxDragScript::onDrag);
 
   GameObject& toast = world.createObject("PanelToast", &canvas);
-  place(toast, 60, 650, 360, 70);
+  placeInDesignRect(toast, 60, 650, 360, 70);
   auto& toastGroup = toast.addComponent<engine::ui::CanvasGroup>();
   toastGroup.setAlpha(0.0f);
   toastGroup.setBlocksRaycasts(false);
@@ -133,7 +130,7 @@ void build(World& world) {
   addText(toastText, "", 24, {1, 1, 1, 1});
 
   GameObject& button = world.createObject("ButtonPlay", &canvas);
-  place(button, 160, 530, 160, 90);
+  placeInDesignRect(button, 160, 530, 160, 90);
   button.addComponent<engine::ui::Image>(res.loadSprite("gfx/ui/ButtonPlay"))
       .setPreserveAspect(true);
   auto& sound = button.addComponent<engine::AudioSource>();

@@ -14,13 +14,14 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/RendererPreference.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/DesignLayout.h"
 
 namespace engine {
 
 struct WindowConfig {
   std::string title = "Animal Swap";
-  int width = 480;  // design size; the layout is letterboxed into any window size
-  int height = 800;
+  int width = kDesignWidth;  // the layout is letterboxed into any window size
+  int height = kDesignHeight;
   std::string iconPath;  // PNG; empty for none
   bool resizable = true;
   RendererPreference renderer = RendererPreference::Automatic;

@@ -2,6 +2,8 @@
 // layout into any window), its dots per inch, and the display settings the main loop obeys.
 #pragma once
 
+#include "engine/ui/DesignLayout.h"
+
 namespace engine {
 
 class Screen {
@@ -30,8 +32,8 @@ class Screen {
   void setSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
 
  private:
-  int width_ = 480;
-  int height_ = 800;
+  int width_ = kDesignWidth;
+  int height_ = kDesignHeight;
   float dpi_ = 96.0f;
   int vSyncCount_ = 1;
   int targetFrameRate_ = -1;

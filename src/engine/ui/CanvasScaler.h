@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/DesignLayout.h"
 
 namespace engine::ui {
 
@@ -18,7 +19,7 @@ class CanvasScaler : public Component {
   float scaleFactorFor(int screenWidth, int screenHeight) const;
 
  private:
-  Vec2 reference_{480.0f, 800.0f};
+  Vec2 reference_{static_cast<float>(kDesignWidth), static_cast<float>(kDesignHeight)};
   float match_ = 0.0f;
 };
 

@@ -25,6 +25,7 @@
 #include "engine/time/Coroutines.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/DesignLayout.h"
 #include "engine/world/SceneRegistry.h"
 
 namespace engine {
@@ -40,8 +41,8 @@ struct WorldConfig {
   // The store's file inside the data folder; empty keeps preferences in memory (tests).
   std::string storeFileName = "preferences.sqlite";
   AudioDevice* audio = nullptr;  // null: a silent device owned by the world
-  int screenWidth = 480;
-  int screenHeight = 800;
+  int screenWidth = kDesignWidth;
+  int screenHeight = kDesignHeight;
 };
 
 class World {

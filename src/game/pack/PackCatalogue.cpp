@@ -7,6 +7,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/ui/DesignLayout.h"
 #include "game/db/TblCategoryDAL.h"
 #include "game/db/TblPuzzleDAL.h"
 #include "game/enum/PuzzleGridCodes.h"
@@ -26,7 +27,7 @@ using SqliteUtility::CSqliteHelper;
 using SqliteUtility::ErrorInfo;
 using SqliteUtility::TempString;
 
-constexpr int32_t kScreenWidth = 480;
+constexpr int32_t kScreenWidth = engine::kDesignWidth;
 constexpr int32_t kTopBand = 96;     // the title above the first row of thumbnails
 constexpr int32_t kLowestTop = 548;  // the last row's top; below it sit the buttons
 constexpr int32_t kSideMargin = 8;

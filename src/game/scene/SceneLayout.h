@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DesignLayout.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,9 +40,7 @@ inline engine::GameObject& rootCanvas(engine::World& pWorld) {
 inline engine::GameObject& placed(engine::GameObject& pParent, const std::string& pName, float pX,
                                   float pY, float pW, float pH) {
   engine::GameObject& made = pParent.world().createObject(pName, &pParent);
-  made.transform().setSize({pW, pH});
-  made.transform().setLocalPosition(
-      {pX + pW / 2.0f - kWidth / 2.0f, kHeight / 2.0f - (pY + pH / 2.0f), 0.0f});
+  engine::placeInDesignRect(made, pX, pY, pW, pH);
   return made;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DesignLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
@@ -25,7 +26,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kLayout{480.0f, 800.0f};
+constexpr Vec2 kLayout{static_cast<float>(engine::kDesignWidth),
+                       static_cast<float>(engine::kDesignHeight)};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInk{0.24f, 0.16f, 0.10f, 1.0f};
 constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
