@@ -56,6 +56,28 @@ function(animal_swap_tests layer)
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
+# animal_swap_e2e_tests(NAME [LINKS target...] [DEPENDS target...]): one GoogleTest program,
+# e2e_NAME_tests, of every .cpp below tests/e2e/NAME, running the whole game headless; DEPENDS
+# names what the runs need built first (targets that do not exist are skipped).
+function(animal_swap_e2e_tests name)
+  cmake_parse_arguments(ARG "" "" "LINKS;DEPENDS" ${ARGN})
+  set(target e2e_${name}_tests)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/${name}/*.cpp)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE game ${ARG_LINKS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    ANIMAL_SWAP_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ANIMAL_SWAP_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  animal_swap_options(${target})
+  foreach(dependency ${ARG_DEPENDS})
+    if(TARGET ${dependency})
+      add_dependencies(${target} ${dependency})
+    endif()
+  endforeach()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
 # animal_swap_benchmarks(LAYER [LINKS target...]): one Google Benchmark program per file
 # bench/LAYER/NAME.cpp, called bench_LAYER_NAME.
 function(animal_swap_benchmarks layer)
