@@ -52,6 +52,13 @@ class StopSignals {
 
 }  // namespace
 
+void MainLoop::begin(ScriptRunner* script, ScriptHost* scriptHost) {
+  script_ = script;
+  scriptHost_ = scriptHost;
+  scriptRunning_ = script != nullptr;
+  result_ = {};
+}
+
 bool MainLoop::turn(double dt) {
   if (client_.quitRequested()) return false;
   if (options_.maxFrames != 0 && result_.frames >= options_.maxFrames) return false;
@@ -81,10 +88,7 @@ bool MainLoop::turn(double dt) {
 LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
   using Clock = std::chrono::steady_clock;
   const StopSignals signals;
-  script_ = script;
-  scriptHost_ = scriptHost;
-  scriptRunning_ = script != nullptr;
-  result_ = {};
+  begin(script, scriptHost);
   Clock::time_point last = Clock::now();
   Clock::time_point deadline = last;
   double dt = options_.fixedStep ? options_.fixedDt : 0.0;
@@ -120,10 +124,7 @@ LoopResult MainLoop::run(ScriptRunner* script, ScriptHost* scriptHost) {
 
 #ifdef __EMSCRIPTEN__
 void MainLoop::runInBrowser(ScriptRunner* script, ScriptHost* scriptHost) {
-  script_ = script;
-  scriptHost_ = scriptHost;
-  scriptRunning_ = script != nullptr;
-  result_ = {};
+  begin(script, scriptHost);
   browserLast_ = emscripten_get_now();
   emscripten_set_main_loop_arg(
       [](void* self) {

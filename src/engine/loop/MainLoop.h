@@ -59,6 +59,8 @@ class MainLoop {
 #endif
 
  private:
+  // Starts a run afresh: the script to step, no frames counted yet.
+  void begin(ScriptRunner* script, ScriptHost* scriptHost);
   // One turn: the input, the script's step, one frame of `dt` seconds drawn. False when the
   // loop ends (a quit event, the game's quit, the script's end or failure).
   bool turn(double dt);
