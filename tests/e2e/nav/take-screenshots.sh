@@ -2,12 +2,8 @@
 # Makes the navigation scenes' screenshots in docs/screenshots/ from a windowed run under a
 # virtual X screen: the menu, the map with a refused continent, Cute's detail after two
 # cleared levels, the how-to and the finished ending. Usage: take-screenshots.sh PROGRAM
-set -eu
 program="$1"
-out="$(cd "$(dirname "$0")/../../../docs/screenshots" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/../window-shots.sh"
 
 cat > "$work/walk.txt" <<STEPS
 frames 3
@@ -44,7 +40,7 @@ quit
 STEPS
 printf 'wait 35.5\nscreenshot %s/ending.png\nquit\n' "$out" > "$work/ending.txt"
 
-xvfb-run -a -s "-screen 0 1024x1000x24" "$program" --dev --data-dir "$work/data" --script "$work/walk.txt"
-xvfb-run -a -s "-screen 0 1024x1000x24" "$program" --scene SceneEnding --data-dir "$work/data" \
+in_window "$program" --dev --data-dir "$work/data" --script "$work/walk.txt"
+in_window "$program" --scene SceneEnding --data-dir "$work/data" \
   --script "$work/ending.txt"
 echo "take-screenshots: ok"

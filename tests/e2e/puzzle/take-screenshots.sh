@@ -3,13 +3,9 @@
 # virtual X screen: a piece lifted mid-drag over its target cell, the sparkle of a piece come
 # home, the celebration at three moments, the resting eye, the quit question, the locked
 # place pointing the way, and the badges of cleared levels and a finished place.
-# Usage: take-screenshots.sh PROGRAM   (needs the packages xvfb and xauth)
-set -eu
+# Usage: take-screenshots.sh PROGRAM
 program="$1"
-out="$(cd "$(dirname "$0")/../../../docs/screenshots" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/../window-shots.sh"
 
 # Level 1 of Cute is 3 x 3: its cells' centres are at x 80, 240, 400 and y 186, 400, 613.
 # Solved by the development button, then three pieces of the top row are moved round so that
@@ -69,10 +65,10 @@ STEPS
   printf 'tap /Canvas/ButtonReturn\nframes 3\nscreenshot %s/map-badges.png\nquit\n' "$out"
 } > "$work/walk.txt"
 
-xvfb-run -a -s "-screen 0 1024x1000x24" "$program" --seed 7 --scene SceneGame \
+in_window "$program" --seed 7 --scene SceneGame \
   --data-dir "$work/data0" --script "$work/look.txt"
-xvfb-run -a -s "-screen 0 1024x1000x24" "$program" --dev --seed 7 --scene SceneGame \
+in_window "$program" --dev --seed 7 --scene SceneGame \
   --data-dir "$work/data" --script "$work/play.txt"
-xvfb-run -a -s "-screen 0 1024x1000x24" "$program" --dev --seed 7 --data-dir "$work/data2" \
+in_window "$program" --dev --seed 7 --data-dir "$work/data2" \
   --script "$work/walk.txt"
 echo "take-screenshots: ok"
