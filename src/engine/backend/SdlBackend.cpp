@@ -120,8 +120,10 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
       continue;
     }
     if (gamepads_ && gamepads_->handle(event, out)) continue;
-    if (!mapper_) continue;
-    if (auto e = mapper_->map(event)) out.push_back(std::move(*e));
+    if (mapper_) {
+      if (auto e = mapper_->map(event)) out.push_back(std::move(*e));
+    }
+    if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
   }
 }
 

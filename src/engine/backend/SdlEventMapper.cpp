@@ -4,6 +4,7 @@
 #include <SDL_touch.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -111,6 +112,15 @@ std::optional<InputEvent> SdlEventMapper::map(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       if (event.text.text[0] == '\0') break;
       return TextEvent{event.text.text};
+    case SDL_DROPBEGIN:
+      droppedPaths_.clear();
+      break;
+    case SDL_DROPFILE:
+      if (event.drop.file) droppedPaths_.emplace_back(event.drop.file);
+      break;
+    case SDL_DROPCOMPLETE:
+      if (droppedPaths_.empty()) break;  // a drop of text only, or nothing
+      return FileDropEvent{std::exchange(droppedPaths_, {})};
     default:
       break;
   }

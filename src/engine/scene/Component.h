@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/input/Key.h"
@@ -51,6 +52,8 @@ class Component : public Tracked {
   // Every active-and-enabled component hears each key press and release, in tree order.
   virtual void onKeyDown(Key /*key*/) {}
   virtual void onKeyUp(Key /*key*/) {}
+  // Every active-and-enabled component hears each file drop (all its paths at once), in tree order.
+  virtual void onFilesDropped(const std::vector<std::string>& /*paths*/) {}
 
  private:
   friend class GameObject;

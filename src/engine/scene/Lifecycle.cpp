@@ -235,4 +235,12 @@ void Lifecycle::dispatchKey(Key key, bool down) {
   }
 }
 
+void Lifecycle::dispatchFileDrop(const std::vector<std::string>& paths) {
+  std::vector<Component*> live;
+  collectLive(live);
+  for (Component* c : live) {
+    if (c->isActiveAndEnabled()) guarded(*c, "onFilesDropped", [&] { c->onFilesDropped(paths); });
+  }
+}
+
 }  // namespace engine

@@ -43,6 +43,7 @@ class Lifecycle {
   void runUpdates(float dt);
   void runGUI();
   void dispatchKey(Key key, bool down);
+  void dispatchFileDrop(const std::vector<std::string>& paths);
 
   // Calls `fn` and logs an exception instead of letting it escape.
   static void guarded(Component& component, const char* hook, const std::function<void()>& fn);

@@ -69,6 +69,7 @@ constexpr StepForm kSteps[] = {
     {"drag", StepKind::Drag, 4, 5, "drag X1 Y1 X2 Y2 [STEPS]"},
     {"tap", StepKind::Tap, 1, -1, "tap PATH"},
     {"key", StepKind::Key, 1, 1, "key NAME"},
+    {"drop", StepKind::Drop, 1, kMaxCount, "drop FILE..."},
     {"screenshot", StepKind::Screenshot, 1, -1, "screenshot FILE"},
     {"dump", StepKind::Dump, 0, -1, "dump [FILE]"},
     {"quit", StepKind::Quit, 0, 0, "quit"},
@@ -120,6 +121,9 @@ class LineParser {
         step.key = *key;
         return step;
       }
+      case StepKind::Drop:
+        for (std::size_t i = 1; i < words.size(); ++i) step.paths.emplace_back(words[i].text);
+        return step;
       case StepKind::Quit:
         return step;
       default:

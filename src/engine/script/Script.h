@@ -1,5 +1,6 @@
 // The --script language: a text file of steps, one a line, that drive a run like a player
-// would (wait, frames, press, move, release, click, drag, tap, key, screenshot, dump, quit).
+// would (wait, frames, press, move, release, click, drag, tap, key, drop, screenshot, dump,
+// quit).
 // Blank lines and lines starting with '#' are skipped. Parsing checks every line first, so a
 // malformed step stops the run before anything happens, with "line N: ...".
 #pragma once
@@ -22,6 +23,7 @@ enum class StepKind {
   Drag,
   Tap,
   Key,
+  Drop,
   Screenshot,
   Dump,
   Quit
@@ -33,8 +35,9 @@ struct ScriptStep {
   double seconds = 0.0;  // wait
   int count = 0;         // frames; drag steps
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Key key = Key::Unknown;  // key
-  std::string text;        // tap path, screenshot or dump file
+  Key key = Key::Unknown;          // key
+  std::string text;                // tap path, screenshot or dump file
+  std::vector<std::string> paths;  // drop
 };
 
 struct ParsedScript {

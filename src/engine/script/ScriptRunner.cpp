@@ -89,6 +89,10 @@ ScriptRunner::Status ScriptRunner::beforeFrame(ScriptHost& host, double dt) {
       if (phase == 1) next();
       return status_;
     }
+    case StepKind::Drop:
+      host.pushInput(FileDropEvent{step.paths});
+      next();
+      return status_;
     case StepKind::Screenshot:
       if (!host.saveFrame(step.text))
         return fail(step, "cannot save the screenshot '" + step.text + "'");

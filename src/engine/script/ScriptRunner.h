@@ -1,5 +1,5 @@
 // Plays a parsed script against a running game, one call per frame before the frame runs:
-// pointer and key steps push input events, tap finds an object by "/"-path and clicks its
+// pointer, key and drop steps push input events, tap finds an object by "/"-path and clicks its
 // centre, screenshot saves the last shown frame, dump writes the scene tree as text.
 #pragma once
 

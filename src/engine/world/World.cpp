@@ -310,6 +310,8 @@ void World::dispatchInput() {
       lifecycle_.dispatchKey(key->key, key->down);
     } else if (const auto* text = std::get_if<TextEvent>(&e)) {
       input_.typed(text->utf8);
+    } else if (const auto* drop = std::get_if<FileDropEvent>(&e)) {
+      lifecycle_.dispatchFileDrop(drop->paths);
     } else {
       quitRequested_ = true;
     }

@@ -34,6 +34,13 @@ SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
   return e;
 }
 
+SDL_Event drop(Uint32 type, char* file = nullptr) {
+  SDL_Event e{};
+  e.type = type;
+  e.drop.file = file;
+  return e;
+}
+
 // The pointer event inside a mapped event; null for none or another kind.
 const PointerEvent* pointerOf(const std::optional<InputEvent>& e) {
   return e ? std::get_if<PointerEvent>(&*e) : nullptr;
@@ -134,6 +141,30 @@ TEST(SdlEventMapperTest, KeysBecomeEngineKeysWithoutRepeatsTextAndQuit) {
   quit.type = SDL_QUIT;
   const auto closed = mapper.map(quit);
   EXPECT_TRUE(closed && std::holds_alternative<QuitEvent>(*closed));
+}
+
+TEST(SdlEventMapperTest, ADropOfSeveralFilesIsOneEventWithEveryPath) {
+  SdlEventMapper mapper(480, 800);
+  char cat[] = "/home/p/cat.jpg", notes[] = "some dragged text", rex[] = "/home/p/r e x.png";
+  EXPECT_FALSE(mapper.map(drop(SDL_DROPBEGIN)));
+  EXPECT_FALSE(mapper.map(drop(SDL_DROPFILE, cat))) << "nothing is sent before the drop completes";
+  EXPECT_FALSE(mapper.map(drop(SDL_DROPTEXT, notes)));
+  EXPECT_FALSE(mapper.map(drop(SDL_DROPFILE, rex)));
+  const auto done = mapper.map(drop(SDL_DROPCOMPLETE));
+  ASSERT_TRUE(done && std::holds_alternative<FileDropEvent>(*done));
+  EXPECT_EQ(std::get<FileDropEvent>(*done).paths,
+            (std::vector<std::string>{"/home/p/cat.jpg", "/home/p/r e x.png"}));
+
+  EXPECT_FALSE(mapper.map(drop(SDL_DROPBEGIN)));
+  EXPECT_FALSE(mapper.map(drop(SDL_DROPTEXT, notes)));
+  EXPECT_FALSE(mapper.map(drop(SDL_DROPCOMPLETE))) << "a drop of text alone is no file drop";
+
+  // a platform that sends files without a DROPBEGIN still gets them, and only once
+  EXPECT_FALSE(mapper.map(drop(SDL_DROPFILE, cat)));
+  const auto lone = mapper.map(drop(SDL_DROPCOMPLETE));
+  ASSERT_TRUE(lone && std::holds_alternative<FileDropEvent>(*lone));
+  EXPECT_EQ(std::get<FileDropEvent>(*lone).paths, std::vector<std::string>{"/home/p/cat.jpg"});
+  EXPECT_FALSE(mapper.map(drop(SDL_DROPCOMPLETE)));
 }
 
 }  // namespace

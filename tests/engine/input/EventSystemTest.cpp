@@ -222,5 +222,22 @@ TEST_F(EventSystemTest, KeysReachBehavioursAndThePolledState) {
   EXPECT_FALSE(world.input().getKey(Key::Escape));
 }
 
+TEST_F(EventSystemTest, AFileDropReachesEveryActiveBehaviourOnceWithAllItsPaths) {
+  world.createObject("A").addComponent<test::Probe>(journal);
+  GameObject& sleeping = world.createObject("Off");
+  sleeping.addComponent<test::Probe>(journal);
+  sleeping.setActive(false);
+  world.createObject("B").addComponent<test::Probe>(journal);
+  world.frame(test::kFrame);
+  journal.clear();
+  world.pushInput(FileDropEvent{{"/p/cat.jpg", "/p/notes.txt"}});
+  world.frame(test::kFrame);
+  EXPECT_EQ(journal,
+            (Journal{"A.dropped /p/cat.jpg /p/notes.txt", "B.dropped /p/cat.jpg /p/notes.txt"}));
+  journal.clear();
+  world.frame(test::kFrame);
+  EXPECT_EQ(journal, Journal{}) << "a drop is heard in one frame only";
+}
+
 }  // namespace
 }  // namespace engine

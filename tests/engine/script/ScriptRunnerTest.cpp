@@ -24,6 +24,9 @@ class RecordingHost : public ScriptHost {
       s = std::string(phases[static_cast<int>(p->phase)]) + " " + fmt(p->x) + "," + fmt(p->y);
     } else if (const auto* k = std::get_if<KeyEvent>(&e)) {
       s = std::string(k->down ? "keydown " : "keyup ") + std::string(keyName(k->key));
+    } else if (const auto* d = std::get_if<FileDropEvent>(&e)) {
+      s = "drop";
+      for (const std::string& path : d->paths) s += " " + path;
     } else {
       s = "other";
     }
@@ -62,7 +65,9 @@ using Frames = std::map<int, std::vector<std::string>>;
 
 TEST(ScriptRunnerTest, StepsTakeTheirFrames) {
   RecordingHost host;
-  EXPECT_EQ(run("press 1 2\nmove 3 4\nrelease 5 6\nclick 7 8\nkey Left\nscreenshot a.png", host),
+  EXPECT_EQ(run("press 1 2\nmove 3 4\nrelease 5 6\nclick 7 8\nkey Left\nscreenshot a.png\n"
+                "drop a.jpg b.png",
+                host),
             ScriptRunner::Status::Finished);
   EXPECT_EQ(host.frames, (Frames{{0, {"down 1,2"}},
                                  {1, {"move 3,4"}},
@@ -71,8 +76,9 @@ TEST(ScriptRunnerTest, StepsTakeTheirFrames) {
                                  {4, {"up 7,8"}},
                                  {5, {"keydown Left"}},
                                  {6, {"keyup Left"}},
-                                 {7, {"shot a.png"}}}));
-  EXPECT_EQ(host.frame, 8);  // finished on the frame after the last step
+                                 {7, {"shot a.png"}},
+                                 {8, {"drop a.jpg b.png"}}}));
+  EXPECT_EQ(host.frame, 9);  // finished on the frame after the last step
 }
 
 TEST(ScriptRunnerTest, DragMovesInEvenSteps) {

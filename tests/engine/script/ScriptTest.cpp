@@ -22,12 +22,13 @@ TEST(ScriptTest, ParsesEveryStep) {
       "drag 1 2 3 4 7\n"
       "tap /Canvas/Panel Menu/ButtonPlay\n"
       "key Return\n"
+      "drop /p/cat.jpg  notes.txt\n"
       "screenshot out dir/shot.png\n"
       "dump\n"
       "dump tree.txt\n"
       "quit");
   ASSERT_EQ(p.error, "");
-  ASSERT_EQ(p.steps.size(), 14u);
+  ASSERT_EQ(p.steps.size(), 15u);
   const auto& s = p.steps;
   EXPECT_EQ(s[0].kind, StepKind::Wait);
   EXPECT_DOUBLE_EQ(s[0].seconds, 0.5);
@@ -47,11 +48,13 @@ TEST(ScriptTest, ParsesEveryStep) {
   EXPECT_EQ(s[8].kind, StepKind::Tap);
   EXPECT_EQ(s[8].text, "/Canvas/Panel Menu/ButtonPlay");
   EXPECT_EQ(s[9].key, Key::Return);
-  EXPECT_EQ(s[10].text, "out dir/shot.png");
-  EXPECT_EQ(s[11].kind, StepKind::Dump);
-  EXPECT_EQ(s[11].text, "");
-  EXPECT_EQ(s[12].text, "tree.txt");
-  EXPECT_EQ(s[13].kind, StepKind::Quit);
+  EXPECT_EQ(s[10].kind, StepKind::Drop);
+  EXPECT_EQ(s[10].paths, (std::vector<std::string>{"/p/cat.jpg", "notes.txt"}));
+  EXPECT_EQ(s[11].text, "out dir/shot.png");
+  EXPECT_EQ(s[12].kind, StepKind::Dump);
+  EXPECT_EQ(s[12].text, "");
+  EXPECT_EQ(s[13].text, "tree.txt");
+  EXPECT_EQ(s[14].kind, StepKind::Quit);
 }
 
 TEST(ScriptTest, MalformedLinesNameTheLine) {
@@ -76,6 +79,7 @@ TEST(ScriptTest, MalformedLinesNameTheLine) {
       {"screenshot   ", "line 1: expected 'screenshot FILE'"},
       {"key", "line 1: expected 'key NAME'"},
       {"key Enter", "line 1: unknown key 'Enter'"},
+      {"drop", "line 1: expected 'drop FILE...'"},
       {"quit now", "line 1: expected 'quit'"},
       {"# fine\n\nframes 1\nPress 1 1", "line 4: unknown step 'Press'"},
       {std::string("frames 1\nwait 1\0", 16), "line 2: holds a NUL byte"},

@@ -39,6 +39,11 @@ class Probe : public Behaviour {
     if (onDestroyed) onDestroyed(*this);
   }
   void onKeyDown(Key key) override { note("keyDown " + std::string(keyName(key))); }
+  void onFilesDropped(const std::vector<std::string>& paths) override {
+    std::string list;
+    for (const std::string& p : paths) list += " " + p;
+    note("dropped" + list);
+  }
 
  private:
   void note(const std::string& what) { journal_->push_back(gameObject().name() + "." + what); }
