@@ -21,26 +21,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Assets::Scripts::UUtility::S_VoiceScript;
+
 const fs::path kAssets = fs::path(ANIMAL_SWAP_SOURCE_DIR) / "assets";
 constexpr const char* kLanguages[] = {"en", "zh_TW", "zh_CN", "ja"};
 constexpr std::uintmax_t kAllClipsMaxBytes = 8u * 1024 * 1024;
 constexpr int kSilentPeak = 3277;  // a tenth of full scale
 constexpr int kFullScale = 32767;
 
-// The keys of the English table (every table has the same keys).
-std::vector<std::string> tableKeys() {
+// The spoken keys of the English table (every table has the same keys).
+std::vector<std::string> spokenKeys() {
   std::ifstream table(kAssets / "Language" / "Tw_En_mml2.mml2");
   std::vector<std::string> keys;
   for (std::string line; std::getline(table, line);) {
-    if (const auto at = line.find("<:>"); at != std::string::npos) keys.push_back(line.substr(0, at));
+    const auto at = line.find("<:>");
+    if (at == std::string::npos) continue;
+    std::string key = line.substr(0, at);
+    if (S_VoiceScript::isSpoken(key)) keys.push_back(std::move(key));
   }
   return keys;
 }
 
-using Assets::Scripts::UUtility::S_VoiceScript;
-
-TEST(VoiceClips, EveryKeyHasAClipInEveryLanguageAndNoneIsLeftOver) {
-  const std::vector<std::string> keys = tableKeys();
+TEST(VoiceClips, EverySpokenKeyHasAClipInEveryLanguageAndNoneIsLeftOver) {
+  const std::vector<std::string> keys = spokenKeys();
   ASSERT_GT(keys.size(), 100u);
   std::set<std::string> names;
   for (const std::string& key : keys) names.insert(S_VoiceScript::clipName(key) + ".ogg");

@@ -15,6 +15,8 @@ RATE = 16000
 QUALITY = "-1"  # about 22 kbit/s at 16 kHz: clear speech, small files
 SERIAL = "20261225"
 NAME_LENGTH = 48
+# Keys a grown-up reads (the grown-ups' corner) are never spoken and get no clip.
+UNSPOKEN_PREFIX = "GrownUps_"
 
 
 def clip_name(key):
@@ -22,6 +24,11 @@ def clip_name(key):
     other run of characters one "_", at most 48 characters. The game computes the same."""
     name = re.sub(r"[^a-z0-9]+", "_", key.lower()).strip("_")
     return name[:NAME_LENGTH].rstrip("_")
+
+
+def is_spoken(key):
+    """Whether a key gets a clip; the game's S_VoiceScript::isSpoken is the same rule."""
+    return not key.startswith(UNSPOKEN_PREFIX)
 
 
 def read_table(path):
@@ -94,6 +101,8 @@ def run(ctx):
         os.makedirs(folder)
         names = {}
         for key, text in read_table(os.path.join(ctx.assets, "Language", table + ".mml2")):
+            if not is_spoken(key):
+                continue
             name = clip_name(key)
             if not name or names.setdefault(name, key) != key:
                 raise SystemExit(f"voice: key {key!r} has no file name of its own ({name!r})")

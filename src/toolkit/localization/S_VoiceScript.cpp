@@ -77,6 +77,7 @@ void S_VoiceScript::onDestroy() {
 }
 
 std::shared_ptr<const engine::AudioClip> S_VoiceScript::findClip(const std::string& pKey) const {
+  if (!isSpoken(pKey)) return nullptr;
   const S_LanguageScript* translator = S_LanguageScript::getInstance();
   if (!translator || !translator->getIsLoad()) return nullptr;
   const std::string folder = getVoiceFolder(translator->getEnumLanguage_Load());

@@ -29,6 +29,11 @@ class S_VoiceScript : public engine::Behaviour {
   // The clip's file name for a key, as the content pipeline writes it: the key's letters in
   // lower case and its digits, every other run of characters one "_", at most 48 characters.
   static std::string clipName(std::string_view pKey);
+  // Texts a grown-up reads (keys beginning with "GrownUps_") have no clip and are never read
+  // aloud; every other key of the language tables is spoken. The content pipeline and the
+  // clip check follow the same rule.
+  static constexpr std::string_view kUnspokenPrefix = "GrownUps_";
+  static bool isSpoken(std::string_view pKey) { return !pKey.starts_with(kUnspokenPrefix); }
   // "sound/voice/en", "sound/voice/zh_TW", "sound/voice/zh_CN", "sound/voice/ja"; empty for
   // None or any other value.
   static std::string getVoiceFolder(CUtility::CEnumLanguage pEnumLanguage);
