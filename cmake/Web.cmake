@@ -33,8 +33,9 @@ endif()
 set(ANIMAL_SWAP_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH "A python3 with fontTools")
 
 # animal_swap_web_program(TARGET): TARGET becomes the page build/web/site/index.html with its
-# index.js, index.wasm and index.data (the assets, mounted at /assets). The CJK face is cut to
-# the characters the game's texts use (pyftsubset), which keeps the page small.
+# index.js, index.wasm and index.data (the assets, mounted at /assets), and packs/ with a pack
+# of spoken clips per language, fetched on demand. The CJK face is cut to the characters the
+# game's texts use (pyftsubset), which keeps the page small.
 function(animal_swap_web_program target)
   set(stage ${PROJECT_BINARY_DIR}/stage/assets)
   set(site ${PROJECT_BINARY_DIR}/site)
@@ -42,20 +43,24 @@ function(animal_swap_web_program target)
   file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
        ${PROJECT_SOURCE_DIR}/assets/Language/*.mml2)
   set(subset_font ${stage}/fonts/wqy-microhei-subset.ttf)
+  file(GLOB voice_folders RELATIVE ${PROJECT_SOURCE_DIR}/assets LIST_DIRECTORIES true
+       ${PROJECT_SOURCE_DIR}/assets/sound/voice/*)
   add_custom_command(OUTPUT ${stage}.stamp
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/assets ${stage}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_BINARY_DIR}/assets ${stage}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${stage}/fonts/wqy-microhei.ttc ${stage}/db/dbPuzzle.rows.sql
             ${stage}/db/dbPuzzle.schema.sql
-    # the spoken clips (7.6 MB in four languages) would take the page past its size budget;
-    # without them the game stays silent where it would speak, as for any missing clip
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}/sound/voice
+    # the spoken clips (7.6 MB in four languages) would take the page past its size budget:
+    # each language's come as a pack of their own, fetched once the game speaks that language
+    COMMAND ${ANIMAL_SWAP_WEB_PYTHON} ${PROJECT_SOURCE_DIR}/web/pack-folders.py ${stage}
+            ${site}/packs ${voice_folders}
     COMMAND ${ANIMAL_SWAP_WEB_PYTHON} ${PROJECT_SOURCE_DIR}/web/subset-font.py
             ${PROJECT_SOURCE_DIR}/assets/fonts/wqy-microhei.ttc ${subset_font}
             ${PROJECT_SOURCE_DIR}/assets/db/dbPuzzle.rows.sql ${text_sources}
     COMMAND ${CMAKE_COMMAND} -E touch ${stage}.stamp
     DEPENDS ${asset_files} ${text_sources} catalogue ${PROJECT_SOURCE_DIR}/web/subset-font.py
+            ${PROJECT_SOURCE_DIR}/web/pack-folders.py
     COMMENT "Staging the assets of the web page"
     VERBATIM)
   add_custom_target(${target}_assets DEPENDS ${stage}.stamp)

@@ -81,3 +81,41 @@ Module.onRuntimeInitialized = function () {
     addEventListener(type, resume, { capture: true });
   });
 })();
+
+// Folders of assets the first load leaves out (each language's spoken clips) come as one pack
+// each (web/pack-folders.py), fetched when the game asks for the folder, once the first frame
+// is up so that the first load stays quick, and written into /assets, where the game finds them.
+(function () {
+  const fetches = {};
+  const afterFirstFrame = () => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+  });
+  const unpack = (folder, buffer) => {
+    const view = new DataView(buffer);
+    if (buffer.byteLength < 8 || view.getUint32(0) !== 0x4153504b) throw new Error('not a pack');
+    const indexLength = view.getUint32(4, true);
+    const index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 8, indexLength)));
+    FS.mkdirTree('/assets/' + folder);
+    let at = 8 + indexLength;
+    for (const file of index) {
+      FS.writeFile('/assets/' + folder + '/' + file.name, new Uint8Array(buffer, at, file.size));
+      at += file.size;
+    }
+  };
+  Module.animalSwapFetchAssets = function (folder) {
+    if (fetches[folder]) return;
+    fetches[folder] = afterFirstFrame()
+      .then(() => fetch('packs/' + folder.replace(/\//g, '-') + '.pack'))
+      .then((response) => {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.arrayBuffer();
+      })
+      .then((buffer) => { unpack(folder, buffer); return true; })
+      .catch((err) => {
+        console.warn('animal-swap: the assets of ' + folder + ' are not there: ' + err);
+        return false;
+      });
+  };
+  // For tests: resolves once the folder asked for is in place (false when it could not be).
+  Module.animalSwapAssetsFetched = (folder) => fetches[folder] || Promise.resolve(false);
+})();

@@ -24,16 +24,19 @@ function chromiumPath() {
     .toString().trim();
 }
 
-// The page's files as a web server would send them compressed.
+// The page's files as a web server would send them compressed: the first load (the files
+// beside index.html) and the packs fetched on demand (one language's spoken clips per visit).
 function pageSize() {
-  let plain = 0;
-  let gzipped = 0;
-  for (const name of readdirSync(site)) {
-    const data = readFileSync(join(site, name));
-    plain += data.length;
-    gzipped += gzipSync(data, { level: 9 }).length;
-  }
-  return { plain, gzipped };
+  const measure = (folder) => readdirSync(folder, { withFileTypes: true }).filter((e) => e.isFile())
+    .map((e) => {
+      const data = readFileSync(join(folder, e.name));
+      return { name: e.name, plain: data.length, gzipped: gzipSync(data, { level: 9 }).length };
+    });
+  const firstLoad = measure(site);
+  const packs = measure(join(site, 'packs'));
+  const sum = (files, key) => files.reduce((total, f) => total + f[key], 0);
+  return { plain: sum(firstLoad, 'plain'), gzipped: sum(firstLoad, 'gzipped'), packs,
+    largestPack: Math.max(0, ...packs.map((p) => p.gzipped)) };
 }
 
 function serve() {
@@ -128,8 +131,12 @@ async function canvasPixels(page, file) {
 
 async function main() {
   const size = pageSize();
-  console.log(`page size: ${(size.plain / 1e6).toFixed(2)} MB, ${(size.gzipped / 1e6).toFixed(2)} MB gzipped`);
-  check(size.gzipped <= 12e6, 'the page is at most 12 MB compressed');
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);
+  console.log(`page size: first load ${mb(size.plain)} MB, ${mb(size.gzipped)} MB gzipped; packs ` +
+    size.packs.map((p) => `${p.name} ${mb(p.gzipped)} MB`).join(', '));
+  check(size.packs.length === 4, 'a pack of spoken clips for each of the four languages');
+  check(size.gzipped + size.largestPack <= 12e6,
+    'the first load and one language\'s clips are at most 12 MB compressed');
 
   const { server, url } = await serve();
   const profile = mkdtempSync(join(tmpdir(), 'animal-swap-chromium-'));
@@ -175,6 +182,12 @@ async function main() {
       await drag(page, { x: x1, y: y1 }, { x: x2, y: y2 });
       if (swaps === 0) await page.screenshot({ path: join(outFolder, 'puzzle-browser.png') });
     }
+    // the celebration says the animal's name, from the English pack fetched after the first frame
+    check(await page.evaluate(() => Module.animalSwapAssetsFetched('sound/voice/en')),
+      'the English spoken clips arrived');
+    const said = await until('the voice', () => ask(page, 'animal_swap_voice_clip'), 5000)
+      .catch(() => '');
+    check(said.startsWith('sound/voice/en/'), `the celebration speaks (${said})`);
     const times = (await takeFrames(page)).sort((a, b) => a - b);
     const median = times[Math.floor(times.length / 2)] ?? 0;
     const p95 = times[Math.floor(times.length * 0.95)] ?? 0;

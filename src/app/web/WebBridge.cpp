@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/script/SceneProbe.h"
 #include "engine/world/World.h"
 #include "game/scene/SceneGameScript.h"
 #include "game/view/ViewPieceScript.h"
+#include "toolkit/localization/S_VoiceScript.h"
 
 namespace app::web {
 
@@ -65,6 +67,16 @@ EMSCRIPTEN_KEEPALIVE const char* animal_swap_next_swap() {
     if (!from.empty() && !to.empty()) return answer(from + " " + to);
   }
   return answer({});
+}
+
+// The clip the scene's voice holds: the one it says, or said last ("sound/voice/en/..."); empty
+// when it has said nothing in this scene.
+EMSCRIPTEN_KEEPALIVE const char* animal_swap_voice_clip() {
+  using namespace app::web;
+  using Assets::Scripts::UUtility::S_VoiceScript;
+  engine::GameObject* voice = gWorld ? gWorld->find(S_VoiceScript::kObjectName) : nullptr;
+  const auto* source = voice ? voice->getComponent<engine::AudioSource>() : nullptr;
+  return answer(source && source->clip() ? source->clip()->name : std::string());
 }
 
 }  // extern "C"

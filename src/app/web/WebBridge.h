@@ -1,5 +1,5 @@
 // What the page's scripts may ask the game in the browser build: the scene tree, where a
-// control is, and a swap that brings a puzzle piece home. The browser test plays through
+// control is, a swap that brings a puzzle piece home, and what the voice says. The browser test plays through
 // these answers with real pointer events, as a person would.
 #pragma once
 

@@ -2,10 +2,12 @@
 // the replacement by whole-text keys.
 #include "toolkit/localization/S_LanguageScript.h"
 
+#include "engine/platform/DeferredAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
+#include "toolkit/localization/S_VoiceScript.h"
 #include "toolkit/lookup/UCanvasGetUtil.h"
 
 namespace Assets::Scripts::UUtility {
@@ -49,6 +51,8 @@ void S_LanguageScript::loadFromResources(CEnumLanguage pEnumLanguage) {
   }
   mIsLoad = mULocalization.loadFromResourcesMml2(path);
   engine::ui::Text::noteChange();  // a new table: every marked text is looked at again
+  // the language's voice, where the platform brings it only when asked (the browser)
+  if (mIsLoad) engine::fetchDeferredAssets(S_VoiceScript::getVoiceFolder(pEnumLanguage));
 }
 
 void S_LanguageScript::replaceAllText_UnderCanvas() {
