@@ -6,8 +6,9 @@
 # bare program's (bare_window.cpp, built by this script). CPU is read from the kernel's
 # per-thread run times, frames from a probe preloaded into both programs (present_probe.cpp).
 # Usage: bash bench/window/measure.sh [PROGRAM]   (default build/release/src/app/animal-swap)
-# Environment: RUNS (start-ups, default 5), IDLE (seconds, default 20), PLAYTHROUGH=0 skips it,
-# GAME_ARGS (extra options for the game, e.g. "--renderer accelerated").
+# Environment: RUNS (start-ups, default 5), IDLE (seconds, default 20; 0 skips the idle runs),
+# DRAG=0 skips the drag, PLAYTHROUGH=0 skips the play-through, GAME_ARGS (extra options for
+# the game, e.g. "--renderer accelerated").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 game=${1:-build/release/src/app/animal-swap}
@@ -107,18 +108,20 @@ idle_run() {  # idle_run NAME PROGRAM ARGS...: prints "percent frames"
   stop
   awk -v c=$((c1 - c0)) -v s="$idle" -v f=$((f1 - f0)) 'BEGIN {printf "%.3f %d\n", c / (s * 1e7), f}'
 }
-read -r bare_idle bare_frames < <(idle_run bare "${bare_cmd[@]}")
-read -r menu_idle menu_frames < <(idle_run game $(game_cmd))
-# switch the sound off (kept in the data folder) for the next run
-printf 'frames 3\ntap /Canvas/ButtonSound\nframes 3\nquit\n' > "$work/sound-off.txt"
-"$game" --headless --data-dir "$work/data" --script "$work/sound-off.txt" >/dev/null 2>&1
-read -r quiet_idle quiet_frames < <(idle_run game $(game_cmd))
-read -r puzzle_idle puzzle_frames < <(idle_run game $(game_cmd --scene SceneGame --seed 1))
-echo "idle over $idle s, % of one core (frames presented):"
-printf '  %-42s %7s %% (%s)\n' "bare program" "$bare_idle" "$bare_frames" \
-  "menu, music playing" "$menu_idle" "$menu_frames" \
-  "menu, sound off" "$quiet_idle" "$quiet_frames" \
-  "puzzle, sound off" "$puzzle_idle" "$puzzle_frames"
+if [ "$idle" != 0 ]; then
+  read -r bare_idle bare_frames < <(idle_run bare "${bare_cmd[@]}")
+  read -r menu_idle menu_frames < <(idle_run game $(game_cmd))
+  # switch the sound off (kept in the data folder) for the next run
+  printf 'frames 3\ntap /Canvas/ButtonSound\nframes 3\nquit\n' > "$work/sound-off.txt"
+  "$game" --headless --data-dir "$work/data" --script "$work/sound-off.txt" >/dev/null 2>&1
+  read -r quiet_idle quiet_frames < <(idle_run game $(game_cmd))
+  read -r puzzle_idle puzzle_frames < <(idle_run game $(game_cmd --scene SceneGame --seed 1))
+  echo "idle over $idle s, % of one core (frames presented):"
+  printf '  %-42s %7s %% (%s)\n' "bare program" "$bare_idle" "$bare_frames" \
+    "menu, music playing" "$menu_idle" "$menu_frames" \
+    "menu, sound off" "$quiet_idle" "$quiet_frames" \
+    "puzzle, sound off" "$puzzle_idle" "$puzzle_frames"
+fi
 
 # --- CPU per frame while a piece is dragged (100 pointer moves, 30 a second)
 drag_run() {  # drag_run NAME TITLE PROGRAM ARGS...: prints "ms_per_frame frames"
@@ -140,9 +143,11 @@ drag_run() {  # drag_run NAME TITLE PROGRAM ARGS...: prints "ms_per_frame frames
   stop
   awk -v c=$((c1 - c0)) -v f=$((f1 - f0)) 'BEGIN {printf "%.3f %d\n", (f > 0 ? c / f / 1e6 : 0), f}'
 }
-read -r bare_drag bare_drag_frames < <(drag_run bare "Bare SDL" "${bare_cmd[@]}")
-read -r game_drag game_drag_frames < <(drag_run game "Animal Swap" $(game_cmd --scene SceneGame --seed 1))
-report "CPU per dragged frame ($game_drag_frames / $bare_drag_frames frames)" ms "$game_drag" "$bare_drag"
+if [ "${DRAG:-1}" != 0 ]; then
+  read -r bare_drag bare_drag_frames < <(drag_run bare "Bare SDL" "${bare_cmd[@]}")
+  read -r game_drag game_drag_frames < <(drag_run game "Animal Swap" $(game_cmd --scene SceneGame --seed 1))
+  report "CPU per dragged frame ($game_drag_frames / $bare_drag_frames frames)" ms "$game_drag" "$bare_drag"
+fi
 
 # --- a whole play-through
 if [ "${PLAYTHROUGH:-1}" != 0 ]; then

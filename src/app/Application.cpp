@@ -238,8 +238,9 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   kept.loop->runInBrowser(kept.runner.get(), kept.host.get());
 #else
   const engine::LoopResult result = session->loop->run(session->runner.get(), session->host.get());
-  // the player sees the game end now; the scenes' teardown and the sound device come after
-  if (window) window->closeWindow();
+  // the player sees the game end now; the scenes' teardown comes after, and the sound device
+  // closes with the process
+  if (window) window->closeForExit();
   return result.exitCode;
 #endif
 }

@@ -64,6 +64,7 @@ MixerAudioDevice::~MixerAudioDevice() {
   for (auto& [path, chunk] : clips_) {
     if (chunk) Mix_FreeChunk(chunk);
   }
+  if (leaveOpen_) return;
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -27,6 +27,10 @@ class MixerAudioDevice : public AudioDevice {
   bool isOpen() const { return open_; }
   // True when the output is the silent fallback.
   bool isSilent() const { return silent_; }
+  // For a process that ends right after this device goes: its sounds stop then as always,
+  // but the device is left for the process's end to close, because SDL's close waits for its
+  // audio thread to play out two more buffers (about 50 ms) after the last one.
+  void leaveOpenAtExit() { leaveOpen_ = true; }
 
   int play(const std::string& path, bool loop, float volume) override;
   void stop(int voice) override;
@@ -43,6 +47,7 @@ class MixerAudioDevice : public AudioDevice {
 
   bool open_ = false;
   bool silent_ = false;
+  bool leaveOpen_ = false;
   std::unordered_map<std::string, Mix_Chunk*> clips_;  // null for a clip that failed to load
   std::vector<int> channelVoice_;                      // the voice each channel plays
   Mix_Music* stream_ = nullptr;                        // the looping clip streamed from file

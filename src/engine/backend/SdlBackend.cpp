@@ -63,6 +63,11 @@ void SdlBackend::closeWindow() {
   window_ = nullptr;
 }
 
+void SdlBackend::closeForExit() {
+  closeWindow();
+  if (audio_) audio_->leaveOpenAtExit();
+}
+
 bool SdlBackend::open(const WindowConfig& config) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers only

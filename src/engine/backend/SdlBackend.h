@@ -51,6 +51,9 @@ class SdlBackend : public Backend {
   // Takes the window off the screen at once; sound plays on until the backend goes. Frames
   // after it are neither drawn nor kept for saving.
   void closeWindow();
+  // For the end of the process: closes the window, and the sound device, which stops its
+  // sounds when the backend goes, is left for the process's end to close.
+  void closeForExit();
   // Lets the screen blank and sleep as the system decides, or keeps it awake.
   void setScreenSaver(bool allowed);
   // Restores the window when it is minimised and asks the desktop to put it in front.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <filesystem>
 #include <fstream>
@@ -178,6 +179,24 @@ TEST_F(BackendTest, TheWindowClosesFirstAndTheSoundDeviceAfterIt) {
     EXPECT_EQ(backend.framesDrawn(), 0u) << "nothing is drawn without a window";
   }
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the backend closed the sound device";
+}
+
+TEST_F(BackendTest, AtExitTheSoundStopsAndTheDeviceIsLeftForTheProcessToClose) {
+  {
+    SdlBackend backend(fonts);
+    ASSERT_TRUE(backend.open({}));
+    const std::string sound = ANIMAL_SWAP_SOURCE_DIR "/assets/sound/";
+    ASSERT_GT(backend.audio().play(sound + "Music.ogg", true, 1.0f), 0);
+    ASSERT_GT(backend.audio().play(sound + "Elephant.ogg", false, 1.0f), 0);
+    const Uint32 id = SDL_GetWindowID(backend.window());
+    backend.closeForExit();
+    EXPECT_EQ(SDL_GetWindowFromID(id), nullptr) << "the window is gone";
+  }
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device is left open";
+  Mix_CloseAudio();  // what the process's end would do
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST_F(BackendTest, SavedFramesMatchBetweenBackends) {
