@@ -79,3 +79,8 @@ function(animal_swap_web_program target)
     ${PROJECT_SOURCE_DIR}/web/pre.js ${PROJECT_SOURCE_DIR}/web/shell.html
     ${PROJECT_SOURCE_DIR}/web/library-functions.json ${stage}.stamp)
 endfunction()
+
+# The standard-library stand-ins checked against the standard's answers, run under node by
+# scripts/test-web.sh.
+add_executable(polyfill_check ${PROJECT_SOURCE_DIR}/web/polyfill/check/polyfill-check.cpp)
+target_link_options(polyfill_check PRIVATE -sENVIRONMENT=node)

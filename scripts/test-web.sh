@@ -10,6 +10,7 @@ command -v chromium >/dev/null || packages+=(chromium)
 command -v npm >/dev/null || packages+=(npm)
 bash scripts/install-packages.sh "${packages[@]}"
 bash scripts/web.sh --build-only
+node --no-experimental-fetch build/web/polyfill_check.js
 
 out=build/web/test-output
 rm -rf "$out" && mkdir -p "$out"
