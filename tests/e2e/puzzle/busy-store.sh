@@ -11,17 +11,24 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 data="$work/data"
 store="$data/preferences.sqlite"
 
-hold_lock() {  # $1: seconds; returns once the lock is held
+start_lock() {  # $1: seconds to hold it; $2: a file whose first bytes start it (or none)
   rm -f "$work/locked"
-  python3 - "$store" "$1" "$work/locked" <<'PY' &
-import sqlite3, sys, time
-db = sqlite3.connect(sys.argv[1], isolation_level=None)
+  python3 - "$store" "$1" "$work/locked" "${2:-}" <<'PY' &
+import os, sqlite3, sys, time
+store, seconds, locked, trigger = sys.argv[1], float(sys.argv[2]), sys.argv[3], sys.argv[4]
+# started before the moment it waits for, so that its own start-up does not count
+while trigger and not (os.path.exists(trigger) and os.path.getsize(trigger) > 0):
+    time.sleep(0.005)
+db = sqlite3.connect(store, isolation_level=None)
 db.execute("BEGIN EXCLUSIVE")
-open(sys.argv[3], "w").close()
-time.sleep(float(sys.argv[2]))
+open(locked, "w").close()
+time.sleep(seconds)
 db.execute("COMMIT")
 PY
-  for _ in $(seq 200); do [ -e "$work/locked" ] && return; sleep 0.02; done
+}
+
+held() {  # returns once the lock is held
+  for _ in $(seq 500); do [ -e "$work/locked" ] && return; sleep 0.02; done
   echo "busy-store: could not lock the store"; exit 1
 }
 
@@ -37,7 +44,8 @@ printf 'frames 3\nclick 348 61\nclick 240 400\nframes 2\nquit\n' > "$work/clear.
   > "$work/run1.log" 2>&1
 [ "$(next_level)" = "2/10" ] || { echo "busy-store: the first clear was not saved"; exit 1; }
 
-hold_lock 3
+start_lock 3
+held
 shown="$(next_level)"
 if [ "$shown" != "2/10" ] || ls "$data" | grep -q corrupt; then
   echo "busy-store: a store locked for 3 s was taken for a damaged one (offered $shown)"
@@ -49,11 +57,11 @@ wait
 # and is told after the "Excellent" toast; the lock goes; quitting saves it.
 printf 'frames 3\ndump %s/started.txt\nwait 1\nclick 348 61\nclick 240 400\nframes 2\nwait 3.4\ndump %s/told.txt\nwait 0.5\nquit\n' \
   "$work" "$work" > "$work/busy.steps"
+start_lock 3.5 "$work/started.txt"
 "$program" --dev --scene SceneGame --data-dir "$data" --script "$work/busy.steps" \
   > "$work/run2.log" 2>&1 &
 game=$!
-for _ in $(seq 300); do [ -s "$work/started.txt" ] && break; sleep 0.02; done
-hold_lock 3.5
+held
 wait "$game"
 grep -q "could not be saved" "$work/told.txt" \
   || { echo "busy-store: the failed save was not told"; cat "$work/run2.log"; exit 1; }
