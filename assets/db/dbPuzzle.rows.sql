@@ -1,4 +1,5 @@
--- The game's catalogue: the six categories and their puzzles in level order.
+-- The game's catalogue: the six categories and their puzzles in level order, and the
+-- category of the player's own photos, which starts empty.
 -- Written by tools/content/step_pictures.py from tools/content/catalogue.py; do not edit by hand.
 -- Thumbnail places (ThumbPx, ThumbPy) are the top-left corners on the 480 x 800 screen.
 
@@ -8,7 +9,8 @@ INSERT INTO tblCategory (_id, FolderPath, ImagePath, ThumbPath, ThumbPx, ThumbPy
   (3, 'gfx/Asia/', 'GiantPanda.jpg', 'GiantPanda_s.jpg', 0, 0, 'Asia', 'Animals of the mountains, jungles and rivers of Asia.', 1, 0),
   (4, 'gfx/Australia/', 'Kangaroo.jpg', 'Kangaroo_s.jpg', 0, 0, 'Australia', 'Animals of Australia and of the seas around it.', 1, 0),
   (5, 'gfx/Cute/', 'Puppy.jpg', 'Puppy_s.jpg', 0, 0, 'Cute', 'Baby animals and pets.', 0, 0),
-  (6, 'gfx/Europe/', 'Hedgehog.jpg', 'Hedgehog_s.jpg', 0, 0, 'Europe', 'Animals of the woods, meadows, lakes and coasts of Europe.', 1, 0);
+  (6, 'gfx/Europe/', 'Hedgehog.jpg', 'Hedgehog_s.jpg', 0, 0, 'Europe', 'Animals of the woods, meadows, lakes and coasts of Europe.', 1, 0),
+  (7, 'gfx/MyPhotos/', '', '', 0, 0, 'MyPhotos', 'Your own photos, made into puzzles.', 0, 0);
 
 -- Africa
 INSERT INTO tblPuzzle (EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, ThumbPy, HintTimes, Mode, CategoryID, LevelNo) VALUES

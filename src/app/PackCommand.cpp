@@ -19,11 +19,12 @@
 namespace app {
 
 const char* const kPackUsage =
-    "Usage: animal-swap pack add --category NAME [--mode 3x3|3x4|4x4|4x5] FILE...\n"
+    "Usage: animal-swap pack add [--category NAME] [--mode 3x3|3x4|4x4|4x5] FILE...\n"
     "       animal-swap pack list\n"
-    "       animal-swap pack remove --category NAME LEVEL\n"
-    "Turns your own JPEG or PNG photos into extra levels of a category (Africa, America,\n"
-    "Asia, Australia, Cute, Europe). Also takes --data-dir DIR, --assets-dir DIR and\n"
+    "       animal-swap pack remove [--category NAME] LEVEL\n"
+    "Turns your own JPEG or PNG photos into puzzles: levels of the set \"My photos\" (the\n"
+    "default; --category \"My photos\" or MyPhotos), or extra levels of a category (Africa,\n"
+    "America, Asia, Australia, Cute, Europe). Also takes --data-dir DIR, --assets-dir DIR and\n"
     "--verbose, before or after the command.\n";
 
 namespace {
@@ -45,9 +46,13 @@ struct PackArgs {
   std::vector<std::string> rest;
 };
 
+// A category by its declared or its shown name, in any letter case ("cute", "My photos").
 std::optional<EnumCategory> categoryNamed(const std::string& name) {
-  for (EnumCategory c : Assets::Scripts::AView::Enum::kAllCategories) {
-    if (strcasecmp(Assets::Scripts::AView::Enum::toString(c).c_str(), name.c_str()) == 0) return c;
+  namespace Enum = Assets::Scripts::AView::Enum;
+  for (EnumCategory c : Enum::kAllCategories) {
+    if (strcasecmp(Enum::toString(c).c_str(), name.c_str()) == 0 ||
+        strcasecmp(Enum::displayName(c).c_str(), name.c_str()) == 0)
+      return c;
   }
   return std::nullopt;
 }
@@ -86,7 +91,8 @@ std::string parse(const std::vector<std::string>& args, PackArgs& out) {
     if (a == "--category") {
       out.category = categoryNamed(v);
       if (!out.category)
-        return "no category named '" + v + "' (Africa, America, Asia, Australia, Cute, Europe)";
+        return "no category named '" + v +
+               "' (My photos, Africa, America, Asia, Australia, Cute, Europe)";
     } else if (a == "--mode") {
       out.mode = modeNamed(v);
       if (!out.mode) return "--mode needs 3x3, 3x4, 4x4 or 4x5, not '" + v + "'";
@@ -99,7 +105,8 @@ std::string parse(const std::vector<std::string>& args, PackArgs& out) {
   if (out.verb != "add" && out.verb != "list" && out.verb != "remove")
     return out.verb.empty() ? "pack needs add, list or remove"
                             : "unknown pack command '" + out.verb + "'";
-  if (out.verb != "list" && !out.category) return "pack " + out.verb + " needs --category NAME";
+  if (out.verb == "list" && out.category) return "pack list takes no --category";
+  if (!out.category) out.category = EnumCategory::MyPhotos;
   if (out.verb == "add" && out.rest.empty()) return "pack add needs at least one picture";
   if (out.verb == "remove" && out.rest.size() != 1) return "pack remove needs one LEVEL number";
   if (out.verb == "list" && !out.rest.empty()) return "pack list takes no files";
@@ -109,7 +116,7 @@ std::string parse(const std::vector<std::string>& args, PackArgs& out) {
 
 void printLevel(std::FILE* out, const PackLevel& l) {
   std::fprintf(out, "%s level %d: %s (%s, %s, thumbnail at %d,%d)\n",
-               Assets::Scripts::AView::Enum::toString(l.category).c_str(), l.levelNo,
+               Assets::Scripts::AView::Enum::displayName(l.category).c_str(), l.levelNo,
                l.name.c_str(), modeName(l.mode).c_str(), l.imagePath.c_str(), l.thumbPx, l.thumbPy);
 }
 
@@ -167,7 +174,7 @@ int runPackCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
     }
     if (catalogue.remove(*a.category, level, error))
       std::fprintf(out, "removed level %d of %s\n", level,
-                   Assets::Scripts::AView::Enum::toString(*a.category).c_str());
+                   Assets::Scripts::AView::Enum::displayName(*a.category).c_str());
   }
   if (!error.empty()) {
     std::fprintf(err, "animal-swap pack: %s\n", error.c_str());

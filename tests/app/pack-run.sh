@@ -2,6 +2,7 @@
 # The pack command end to end: a photo added to a category installs the catalogue in the
 # data folder and becomes its next level, listed and removable; a file that is no picture is
 # refused with a message and changes nothing; the game then starts with the grown catalogue.
+# Without --category (or with "My photos") photos go to the player's own set.
 # Usage: pack-run.sh PROGRAM SOURCE_DIR
 set -euo pipefail
 program=$1
@@ -27,6 +28,18 @@ if "$program" pack add --data-dir "$data" --category Moon "$work/Our Cat.jpg" 2>
   echo "an unknown category was accepted"; exit 1
 fi
 grep -q "no category named 'Moon'" "$work/err.txt"
+test "$("$program" pack list --data-dir "$data" | wc -l)" -eq 1
+
+"$program" pack add --data-dir "$data" "$work/Our Cat.jpg" >"$work/out.txt"
+grep -q "added My photos level 1: Our Cat (3x3, own/OurCat.jpg, thumbnail at 19,96)" "$work/out.txt" ||
+  { cat "$work/out.txt"; exit 1; }
+"$program" pack add --data-dir "$data" --category "my photos" "$work/Our Cat.jpg" >"$work/out.txt"
+grep -q "added My photos level 2: Our Cat (3x3, own/OurCat2.jpg, thumbnail at 134,96)" "$work/out.txt" ||
+  { cat "$work/out.txt"; exit 1; }
+test -s "$data/gfx/MyPhotos/own/OurCat2_s.jpg"
+"$program" pack remove --data-dir "$data" 1 | grep -q "removed level 1 of My photos"
+"$program" pack list --data-dir "$data" | grep -q "My photos level 1: Our Cat (3x3, own/OurCat2.jpg, thumbnail at 19,96)"
+"$program" pack remove --data-dir "$data" --category MyPhotos 1 >/dev/null
 test "$("$program" pack list --data-dir "$data" | wc -l)" -eq 1
 
 # the game starts on the catalogue with the added level

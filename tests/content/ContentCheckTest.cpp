@@ -187,7 +187,8 @@ Catalogue* ContentCheck::sCatalogue = nullptr;
 TEST_F(ContentCheck, CatalogueLoadsAndKeepsTheCategoryInvariant) {
   ASSERT_EQ(catalogue().error(), "");
   const std::vector<std::pair<long long, std::string>> expected = {
-      {1, "Africa"}, {2, "America"}, {3, "Asia"}, {4, "Australia"}, {5, "Cute"}, {6, "Europe"}};
+      {1, "Africa"}, {2, "America"}, {3, "Asia"},    {4, "Australia"},
+      {5, "Cute"},   {6, "Europe"},  {7, "MyPhotos"}};
   ASSERT_EQ(catalogue().categories.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const auto& row = catalogue().categories[i];
@@ -203,6 +204,10 @@ TEST_F(ContentCheck, LevelsRunFromOneAndGridsGetHarder) {
   for (const auto& category : catalogue().categories) {
     SCOPED_TRACE(category.name);
     auto found = byCategory.find(category.id);
+    if (category.name == "MyPhotos") {
+      EXPECT_EQ(found, byCategory.end()) << "the player's photos set ships empty";
+      continue;
+    }
     ASSERT_NE(found, byCategory.end());
     const auto& levels = found->second;
     // Ten pictures a category; the ending needs Australia at level 8 and Europe at level 7.

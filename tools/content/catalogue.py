@@ -20,6 +20,9 @@ CATEGORIES = [
     (5, "Cute", "Baby animals and pets."),
     (6, "Europe", "Animals of the woods, meadows, lakes and coasts of Europe."),
 ]
+# The player's own photos: a category row with no puzzles, filled by dropped photos and
+# `pack add`, open from the first start.
+PHOTOS = (7, "MyPhotos", "Your own photos, made into puzzles.")
 
 M = "animals/mammals/"
 B = "animals/birds/"

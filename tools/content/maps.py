@@ -1,6 +1,7 @@
 """Maps: the six 480 x 800 big maps of the category screens (a continent from Natural Earth's
-coastlines, coloured in our style, with a trail through the thumbnails' places) and the world
-map of the map screen, with one spot per category."""
+coastlines, coloured in our style, with a trail through the thumbnails' places), the board
+behind the player's own photos, and the world map of the map screen, with one spot per
+category."""
 import math
 import os
 import random
@@ -27,7 +28,7 @@ CONTINENTS = {
 
 # The map screen: where each category's spot is on the world map (centre, in screen pixels).
 SPOTS = {"Cute": (130, 300), "America": (205, 120), "Europe": (96, 510), "Africa": (112, 650),
-         "Asia": (290, 540), "Australia": (385, 700)}
+         "Asia": (290, 540), "Australia": (385, 700), "MyPhotos": (235, 728)}
 
 
 def thumb_places(count):
@@ -160,6 +161,42 @@ def _cute_island(x, y):
     return f'<g filter="url(#sticker)"><path d="{heart}" fill="#8ED36A"/></g>{flowers}'
 
 
+def _photo_island(x, y):
+    """A snapshot floating in the sea, slightly turned: the place of the player's own photos."""
+    scene = (f'<rect x="-34" y="-30" width="68" height="48" fill="#8ED8F8"/>'
+             f'<path d="M-34 18 L-34 2 Q-14 -14 4 0 Q18 -10 34 2 L34 18 Z" fill="#7CC96A"/>'
+             f'<circle cx="20" cy="-17" r="7" fill="#FFD93B"/>')
+    return (f'<g transform="translate({x} {y}) rotate(-6)"><g filter="url(#sticker)">'
+            f'<rect x="-42" y="-38" width="84" height="76" rx="4" fill="#FFFFFF"/></g>{scene}'
+            f'<rect x="-34" y="-30" width="68" height="48" fill="none" stroke="{K.OUTLINE}" stroke-width="2"/></g>')
+
+
+def photo_board(ctx, tmp):
+    """The board behind the player's own photos: a warm wall with soft dots and a few hearts
+    and stars, calm enough for a page of sixteen thumbnails."""
+    rng = random.Random("map/MyPhotos")
+    defs = K.linear_gradient("wall", "#FFE7C2", "#F7C9A3")
+    body = f'<rect width="{SCREEN_W}" height="{SCREEN_H}" fill="url(#wall)"/>'
+    for row in range(20):
+        for col in range(12):
+            body += (f'<circle cx="{col * 40 + (row % 2) * 20 + 10}" cy="{row * 40 + 20}" r="3" '
+                     'fill="#FFFFFF" opacity="0.45"/>')
+    for _ in range(14):
+        x, y, size = rng.uniform(10, 470), rng.uniform(90, 790), rng.uniform(10, 18)
+        colour = rng.choice(["#FF8FA3", "#FFD166", "#9AD0F5", "#B8E986"])
+        if rng.random() < 0.5:
+            body += (f'<path d="M{x:.1f} {y + size * 0.9:.1f} C{x - size * 1.6:.1f} {y - size * 0.1:.1f} '
+                     f'{x - size:.1f} {y - size * 1.4:.1f} {x:.1f} {y - size * 0.6:.1f} C{x + size:.1f} {y - size * 1.4:.1f} '
+                     f'{x + size * 1.6:.1f} {y - size * 0.1:.1f} {x:.1f} {y + size * 0.9:.1f} Z" fill="{colour}" opacity="0.5"/>')
+        else:
+            pts = " ".join(f"{x + size * (1 if k % 2 == 0 else 0.45) * math.sin(k * math.pi / 5):.1f},"
+                           f"{y - size * (1 if k % 2 == 0 else 0.45) * math.cos(k * math.pi / 5):.1f}" for k in range(10))
+            body += f'<polygon points="{pts}" fill="{colour}" opacity="0.5"/>'
+    png = os.path.join(tmp, "photoboard.png")
+    K.render(K.svg_document(SCREEN_W, SCREEN_H, body, defs), png)
+    jpeg(ctx, png, ctx.asset("gfx", "BigMap", "MyPhotos.jpg"), 85)
+
+
 def _spot(x, y):
     return (f'<circle cx="{x}" cy="{y}" r="30" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-dasharray="9 7"/>'
             f'<circle cx="{x}" cy="{y}" r="15" fill="#FFFFFF" stroke="{K.OUTLINE}" stroke-width="4"/>'
@@ -220,7 +257,7 @@ def world_map(ctx, tmp):
         body += (f'<g filter="url(#sticker)">{land}</g>'
                  f'<rect x="0" y="{top}" width="{SCREEN_W}" height="{120 * k / 2.5:.0f}" fill="url(#sheen)" opacity="0.35" '
                  f'clip-path="url(#landshape{h})"/>')
-    body += _cute_island(*SPOTS["Cute"])
+    body += _cute_island(*SPOTS["Cute"]) + _photo_island(*SPOTS["MyPhotos"])
     for name, (x, y) in SPOTS.items():
         body += _spot(x, y)
     png = os.path.join(tmp, "worldmap.png")
@@ -235,6 +272,7 @@ def credits():
                      "projected, simplified and coloured by us", "public domain (Natural Earth); drawing ours",
                      "drawn by `tools/content/maps.py` (R for the export)"))
     rows.append(("gfx/BigMap/Cute.jpg", "our own landscape", "ours, as the game", "drawn by `tools/content/maps.py`"))
+    rows.append(("gfx/BigMap/MyPhotos.jpg", "our own drawing", "ours, as the game", "drawn by `tools/content/maps.py`"))
     rows.append(("gfx/ui/WorldMap.jpg", "Natural Earth's 1:110m countries (Debian package r-cran-rnaturalearthdata), "
                  "projected, simplified and coloured by us", "public domain (Natural Earth); drawing ours",
                  "drawn by `tools/content/maps.py` (R for the export)"))

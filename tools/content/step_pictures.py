@@ -71,7 +71,8 @@ def make_thumb(ctx, picture, out):
 
 
 def rows_sql(layout):
-    lines = ["-- The game's catalogue: the six categories and their puzzles in level order.",
+    lines = ["-- The game's catalogue: the six categories and their puzzles in level order, and the",
+             "-- category of the player's own photos, which starts empty.",
              "-- Written by tools/content/step_pictures.py from tools/content/catalogue.py; do not edit by hand.",
              "-- Thumbnail places (ThumbPx, ThumbPy) are the top-left corners on the 480 x 800 screen.", ""]
     q = lambda text: "'" + text.replace("'", "''") + "'"
@@ -81,6 +82,8 @@ def rows_sql(layout):
     first = {name: C.stem(C.ANIMALS[name][0][0]) for _, name, _ in C.CATEGORIES}
     cats = [f"  ({cid}, {q('gfx/' + name + '/')}, {q(first[name] + '.jpg')}, {q(first[name] + '_s.jpg')}, 0, 0, "
             f"{q(name)}, {q(desc)}, {0 if name in ('Cute', 'Africa') else 1}, 0)" for cid, name, desc in C.CATEGORIES]
+    cid, name, desc = C.PHOTOS
+    cats.append(f"  ({cid}, {q('gfx/' + name + '/')}, '', '', 0, 0, {q(name)}, {q(desc)}, 0, 0)")
     lines.append(",\n".join(cats) + ";")
     for cid, cat, _ in C.CATEGORIES:
         animals = C.ANIMALS[cat]
@@ -112,6 +115,7 @@ def run(ctx):
                 make_thumb(ctx, picture, ctx.asset("gfx", cat, C.stem(name) + "_s.jpg"))
             layout[cat] = maps.thumb_places(len(C.ANIMALS[cat]))
             maps.big_map(ctx, cat, layout[cat], tmp)
+        maps.photo_board(ctx, tmp)
         maps.world_map(ctx, tmp)
     with open(ctx.asset("db", "dbPuzzle.rows.sql"), "w", encoding="utf-8") as out:
         out.write(rows_sql(layout))

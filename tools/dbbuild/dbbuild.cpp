@@ -155,7 +155,7 @@ void checkCatalogue(sqlite3* pDb, Problems& pProblems) {
   }
   for (const auto& [id, name] : categories) {
     pProblems.add("tblCategory", "row _id " + std::to_string(id) + " ('" + name +
-                                     "') is not one of the six categories");
+                                     "') is not one of the game's categories");
   }
 
   reportRows(pDb,
@@ -185,10 +185,14 @@ void checkCatalogue(sqlite3* pDb, Problems& pProblems) {
              " WHERE typeof(ThumbPx) <> 'integer' OR typeof(ThumbPy) <> 'integer'"
              " OR ThumbPx NOT BETWEEN 0 AND 479 OR ThumbPy NOT BETWEEN 0 AND 799",
              "tblPuzzle", pProblems);
+  // The player's photos start empty; every built-in set needs its pictures.
+  const std::string photos =
+      std::to_string(static_cast<int32_t>(Assets::Scripts::AView::Enum::EnumCategory::MyPhotos));
   reportRows(pDb,
-             "SELECT 'category ' || c._id || ' (' || c.EngName || ') has no puzzle'"
-             " FROM tblCategory c WHERE NOT EXISTS"
-             " (SELECT 1 FROM tblPuzzle p WHERE p.CategoryID = c._id)",
+             ("SELECT 'category ' || c._id || ' (' || c.EngName || ') has no puzzle'"
+              " FROM tblCategory c WHERE c._id <> " +
+              photos + " AND NOT EXISTS (SELECT 1 FROM tblPuzzle p WHERE p.CategoryID = c._id)")
+                 .c_str(),
              "tblPuzzle", pProblems);
   // Levels must run 1, 2, ... n without gaps: a level after a gap could never be opened.
   reportRows(pDb,

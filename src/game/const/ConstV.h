@@ -14,7 +14,7 @@ struct ConstV {
   static constexpr int32_t Height = engine::kDesignHeight;
   static constexpr int32_t PuzzleImageWidth = 480;
   static constexpr int32_t PuzzleImageHeight = 640;
-  static constexpr int32_t IntVersion = 141;
+  static constexpr int32_t IntVersion = 150;
   static inline const std::string PrefabViewThumb = "PrefabObject/ViewThumb";
 };
 

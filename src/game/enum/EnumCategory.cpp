@@ -5,8 +5,8 @@ namespace Assets::Scripts::AView::Enum {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kNames = {"None",      "Africa", "America", "Asia",
-                                                    "Australia", "Cute",   "Europe"};
+constexpr std::array<std::string_view, 8> kNames = {"None",      "Africa", "America", "Asia",
+                                                    "Australia", "Cute",   "Europe",  "MyPhotos"};
 
 }  // namespace
 
@@ -16,6 +16,10 @@ std::string toString(EnumCategory pCategory) {
     return std::string(kNames[static_cast<size_t>(value)]);
   }
   return std::to_string(value);
+}
+
+std::string displayName(EnumCategory pCategory) {
+  return pCategory == EnumCategory::MyPhotos ? "My photos" : toString(pCategory);
 }
 
 }  // namespace Assets::Scripts::AView::Enum

@@ -6,12 +6,14 @@
 #include <memory>
 #include <set>
 #include <system_error>
+#include <tuple>
 
 #include "engine/ui/DesignLayout.h"
 #include "game/db/TblCategoryDAL.h"
 #include "game/db/TblPuzzleDAL.h"
 #include "game/enum/PuzzleGridCodes.h"
 #include "game/pack/PackPicture.h"
+#include "game/pack/PhotoPages.h"
 #include "sqlite/helper/CSqliteHelper.h"
 
 namespace Assets::Scripts::AView {
@@ -221,26 +223,33 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
                                           std::optional<int32_t> pMode,
                                           const std::vector<fs::path>& pFiles,
                                           std::string& pError) const {
-  if (pFiles.empty()) {
-    pError = "no pictures given";
-    return {};
-  }
+  AddOutcome outcome = add(pCategory, pMode, pFiles, Policy::AllOrNone);
+  pError = outcome.error;
+  return std::move(outcome.added);
+}
+
+PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
+                                             std::optional<int32_t> pMode,
+                                             const std::vector<fs::path>& pFiles,
+                                             Policy pPolicy) const {
+  AddOutcome out;
+  auto fail = [&out](std::string why) {
+    out.added.clear();
+    out.error = std::move(why);
+    return out;
+  };
+  if (pFiles.empty()) return fail("no pictures given");
   Session s(mDbPath);
   const std::string folder = s.error.empty() ? categoryFolder(s, pCategory) : "";
-  if (!s.error.empty()) {
-    pError = s.error;
-    return {};
-  }
+  if (!s.error.empty()) return fail(s.error);
   WriteLock lock(s);
-  if (!lock.held) {
-    pError = s.error;
-    return {};
-  }
+  if (!lock.held) return fail(s.error);
   sweepOrphans(s, mDataFolder);
 
   // What the category holds already: its last level, its own levels, its thumbnails.
-  const auto rows = puzzles(s, where(pCategory), "", pError);
-  if (!rows) return {};
+  std::string readError;
+  const auto rows = puzzles(s, where(pCategory), "", readError);
+  if (!rows) return fail(readError);
   int32_t lastLevel = 0;
   int ownCount = 0;
   std::vector<std::pair<int32_t, int32_t>> taken;
@@ -253,41 +262,44 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
     }
     taken.emplace_back(row->ThumbPx, row->ThumbPy);
   }
+  const bool paged = pCategory == Enum::EnumCategory::MyPhotos;
 
-  // Every picture and every place first: a refusal adds nothing.
+  // Every picture and every place first: under AllOrNone a refusal adds nothing.
   std::vector<PackPicture::Prepared> pictures;
   std::vector<PackLevel> levels;
   const fs::path ownFolder = mDataFolder / folder / kOwnFolder;
-  for (std::size_t i = 0; i < pFiles.size(); ++i) {
-    PackPicture::Prepared p = PackPicture::prepare(pFiles[i]);
+  for (const fs::path& file : pFiles) {
+    PackPicture::Prepared p = PackPicture::prepare(file);
     if (!p.error.empty()) {
-      pError = p.error + "; nothing was added";
-      return {};
+      if (pPolicy == Policy::AllOrNone) return fail(p.error + "; nothing was added");
+      out.refused.push_back({file, p.error});
+      continue;
     }
-    const auto place = freeThumbPlace(taken);
+    const int32_t levelNo = lastLevel + 1 + static_cast<int32_t>(levels.size());
+    const auto place = paged ? std::optional(PhotoPages::place(levelNo)) : freeThumbPlace(taken);
     if (!place) {
-      pError = Enum::toString(pCategory) + " has no free place for another thumbnail (" +
-               std::to_string(ownCount + static_cast<int>(i)) +
-               " own levels there); nothing was added";
-      return {};
+      return fail(Enum::toString(pCategory) + " has no free place for another thumbnail (" +
+                  std::to_string(ownCount + static_cast<int>(levels.size())) +
+                  " own levels there); nothing was added");
     }
     taken.push_back(*place);
-    std::string stem = fileStem(pFiles[i]);
+    std::string stem = fileStem(file);
     std::error_code ec;
     for (int n = 2; usedStems.count(stem) || fs::exists(ownFolder / (stem + ".jpg"), ec); ++n)
-      stem = fileStem(pFiles[i]) + std::to_string(n);
+      stem = fileStem(file) + std::to_string(n);
     usedStems.insert(stem);
     PackLevel l;
     l.category = pCategory;
-    l.levelNo = lastLevel + 1 + static_cast<int32_t>(i);
-    l.name = title(pFiles[i]);
-    l.mode = pMode.value_or(risingMode(ownCount + static_cast<int>(i)));
+    l.levelNo = levelNo;
+    l.name = title(file);
+    l.mode = pMode.value_or(risingMode(ownCount + static_cast<int>(levels.size())));
     l.imagePath = std::string(kOwnFolder) + stem + ".jpg";
     l.thumbPx = place->first;
     l.thumbPy = place->second;
     levels.push_back(std::move(l));
     pictures.push_back(std::move(p));
   }
+  if (levels.empty()) return out;  // every file refused: nothing to write
 
   std::vector<fs::path> written;
   auto undo = [&] {
@@ -296,10 +308,7 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
   };
   std::error_code ec;
   fs::create_directories(ownFolder, ec);
-  if (ec) {
-    pError = "cannot create '" + ownFolder.string() + "': " + ec.message();
-    return {};
-  }
+  if (ec) return fail("cannot create '" + ownFolder.string() + "': " + ec.message());
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const fs::path image = mDataFolder / folder / levels[i].imagePath;
     fs::path thumb = image;
@@ -309,8 +318,7 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
       std::string why;
       if (!PackPicture::saveJpeg(*picture, file, why)) {
         undo();
-        pError = why + "; nothing was added";
-        return {};
+        return fail(why + "; nothing was added");
       }
       written.push_back(file);
     }
@@ -331,17 +339,16 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
     TempString::SqlErrorInfo.reset();
     if (table.insert(row) < 0 || TempString::SqlErrorInfo) {
       undo();
-      pError = "the catalogue refused a new level: " + TempString::SqlErrorInfo.value_or("") +
-               "; nothing was added";
-      return {};
+      return fail("the catalogue refused a new level: " + TempString::SqlErrorInfo.value_or("") +
+                  "; nothing was added");
     }
   }
   if (!lock.commit()) {
     undo();
-    pError = s.error + "; nothing was added";
-    return {};
+    return fail(s.error + "; nothing was added");
   }
-  return levels;
+  out.added = std::move(levels);
+  return out;
 }
 
 bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
@@ -387,6 +394,8 @@ bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
   TblPuzzleDAL table(*s.helper);
   for (const auto& row : later) {
     --row->LevelNo;
+    if (pCategory == Enum::EnumCategory::MyPhotos)
+      std::tie(row->ThumbPx, row->ThumbPy) = PhotoPages::place(row->LevelNo);
     ok = ok && table.updateByAutoID(*row) == 1;
   }
   if (!ok && s.error.empty())

@@ -1,6 +1,7 @@
 // The player's own puzzles in the installed catalogue: adds photos as a category's next
 // levels (pictures saved under the data folder, rows written through the SQLite helper),
-// lists them and takes them out again. Own levels are the rows whose pictures live in
+// lists them and takes them out again. Every way a photo comes in (`pack add`, a drop on the
+// window, a file chooser) goes through add. Own levels are the rows whose pictures live in
 // "own/" below the category's folder; built-in rows and their pictures are never touched.
 #pragma once
 
@@ -35,13 +36,32 @@ class PackCatalogue {
 
   // Every own level, by category and level; none with pError set when the catalogue fails.
   std::vector<PackLevel> list(std::string& pError) const;
-  // Adds the files as the category's next levels, all or none. pMode: 33, 34, 44 or 45, or
-  // none to rise like the built-in levels. The added levels; none with pError set.
+  // A file add could not use, and why ("'cat.txt' is not a JPEG or PNG picture").
+  struct Refusal {
+    std::filesystem::path file;
+    std::string why;
+  };
+  struct AddOutcome {
+    std::vector<PackLevel> added;
+    std::vector<Refusal> refused;  // left out (EachUsable only)
+    std::string error;             // set when nothing was added for a reason of its own
+  };
+  // AllOrNone: one file that cannot be used adds nothing (`pack add`). EachUsable: such files
+  // are left out and listed, the others are added (a drop of photos on the window).
+  enum class Policy { AllOrNone, EachUsable };
+
+  // Adds the files as the category's next levels. pMode: 33, 34, 44 or 45, or none to rise
+  // like the built-in levels. Thumbnails go to a free place of a built-in set's screen, and
+  // to the next place of the photos set's pages (PhotoPages).
+  AddOutcome add(Enum::EnumCategory pCategory, std::optional<int32_t> pMode,
+                 const std::vector<std::filesystem::path>& pFiles, Policy pPolicy) const;
+  // The same, all or none: the added levels; none with pError set.
   std::vector<PackLevel> add(Enum::EnumCategory pCategory, std::optional<int32_t> pMode,
                              const std::vector<std::filesystem::path>& pFiles,
                              std::string& pError) const;
-  // Takes out one own level; later own levels of the category move down one. False with
-  // pError set when the level is not an own one.
+  // Takes out one own level; later own levels of the category move down one (in the photos
+  // set, to the place of their new level). False with pError set when the level is not an
+  // own one.
   bool remove(Enum::EnumCategory pCategory, int32_t pLevelNo, std::string& pError) const;
 
   // The grid of the pOwnIndex-th (from 0) own level of a category: 3x3 twice, 3x4 three

@@ -148,9 +148,22 @@ engine::Texture PackPicture::cropAndScale(const engine::Texture& src, int width,
 PackPicture::Prepared PackPicture::prepare(const std::filesystem::path& file) {
   Prepared out;
   const std::string name = '\'' + file.string() + '\'';
-  const std::optional<std::string> bytes = CUtility::CFileUtil::readAll(file.string());
   std::error_code ec;
-  if (!bytes || !std::filesystem::is_regular_file(file, ec)) {
+  // a folder, a pipe or a device is never read: reading a pipe could wait for ever
+  if (std::filesystem::is_directory(file, ec)) {
+    out.error = name + " is a folder, not a picture";
+    return out;
+  }
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    out.error = name + " cannot be read";
+    return out;
+  }
+  if (std::filesystem::file_size(file, ec) > kMaxFileBytes) {
+    out.error = name + " is too large (more than " + std::to_string(kMaxFileBytes >> 20) + " MB)";
+    return out;
+  }
+  const std::optional<std::string> bytes = CUtility::CFileUtil::readAll(file.string());
+  if (!bytes) {
     out.error = name + " cannot be read";
     return out;
   }

@@ -3,6 +3,7 @@
 // Used by PackCatalogue; every failure is a message, never an exception.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class PackPicture {
   static constexpr int kMinCropWidth = 240;
   // Larger pictures are refused before decoding (about a gigabyte of pixels at this size).
   static constexpr long long kMaxPixels = 16000LL * 16000LL;
+  // Larger files are refused before they are read (a film dropped by mistake, say).
+  static constexpr std::uintmax_t kMaxFileBytes = 256ULL << 20;
 
   struct Prepared {
     engine::Texture picture;  // kWidth x kHeight

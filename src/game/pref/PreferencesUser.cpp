@@ -1,5 +1,6 @@
-// The progress record's rules: levels only rise, numbers outside 1-6 read as nothing cleared
-// and open and change nothing, and each change is saved key by key when the caller asks.
+// The progress record's rules: levels only rise, numbers outside 1-7 (1-6 for locks) read as
+// nothing cleared and open and change nothing, and each change is saved key by key when the
+// caller asks.
 #include "game/pref/PreferencesUser.h"
 
 #include <array>
@@ -14,18 +15,23 @@ namespace Assets::Scripts::AView::Pref {
 namespace {
 
 constexpr int32_t kFirstCategory = 1;
-constexpr int32_t kLastCategory = 6;
+constexpr int32_t kLastLockedCategory = 6;  // the built-in sets; the player's photos are open
+constexpr int32_t kLastCategory = 7;
 constexpr int32_t kAustraliaLevelsToClear = 8;
 constexpr int32_t kEuropeLevelsToClear = 7;
 
-constexpr std::array<const char*, 6> kLevelFieldNames = {"mC1MaxLevelNo", "mC2MaxLevelNo",
-                                                         "mC3MaxLevelNo", "mC4MaxLevelNo",
-                                                         "mC5MaxLevelNo", "mC6MaxLevelNo"};
+constexpr std::array<const char*, 7> kLevelFieldNames = {
+    "mC1MaxLevelNo", "mC2MaxLevelNo", "mC3MaxLevelNo", "mC4MaxLevelNo",
+    "mC5MaxLevelNo", "mC6MaxLevelNo", "mC7MaxLevelNo"};
 constexpr std::array<const char*, 6> kLockFieldNames = {"mIsC1Lock", "mIsC2Lock", "mIsC3Lock",
                                                         "mIsC4Lock", "mIsC5Lock", "mIsC6Lock"};
 
 bool isCategoryNumber(int32_t pNumber) {
   return pNumber >= kFirstCategory && pNumber <= kLastCategory;
+}
+
+bool isLockableNumber(int32_t pNumber) {
+  return pNumber >= kFirstCategory && pNumber <= kLastLockedCategory;
 }
 
 // A level text's number, or a lock text's "open" as 1 and "locked" as 0: the larger is
@@ -57,8 +63,8 @@ engine::PreferencesStore::Value mergeProgress(std::string_view pKey,
 }  // namespace
 
 int32_t* PreferencesUser::levelField(int32_t pCategoryID) {
-  std::array<int32_t*, 6> fields = {&mC1MaxLevelNo, &mC2MaxLevelNo, &mC3MaxLevelNo,
-                                    &mC4MaxLevelNo, &mC5MaxLevelNo, &mC6MaxLevelNo};
+  std::array<int32_t*, 7> fields = {&mC1MaxLevelNo, &mC2MaxLevelNo, &mC3MaxLevelNo, &mC4MaxLevelNo,
+                                    &mC5MaxLevelNo, &mC6MaxLevelNo, &mC7MaxLevelNo};
   return isCategoryNumber(pCategoryID) ? fields[pCategoryID - kFirstCategory] : nullptr;
 }
 
@@ -66,12 +72,12 @@ bool* PreferencesUser::lockField(Enum::EnumCategory pCategory) {
   const auto number = static_cast<int32_t>(pCategory);
   std::array<bool*, 6> fields = {&mIsC1Lock, &mIsC2Lock, &mIsC3Lock,
                                  &mIsC4Lock, &mIsC5Lock, &mIsC6Lock};
-  return isCategoryNumber(number) ? fields[number - kFirstCategory] : nullptr;
+  return isLockableNumber(number) ? fields[number - kFirstCategory] : nullptr;
 }
 
 void PreferencesUser::setDefaultValueAndSave() {
   mC1MaxLevelNo = mC2MaxLevelNo = mC3MaxLevelNo = 0;
-  mC4MaxLevelNo = mC5MaxLevelNo = mC6MaxLevelNo = 0;
+  mC4MaxLevelNo = mC5MaxLevelNo = mC6MaxLevelNo = mC7MaxLevelNo = 0;
   mIsC1Lock = false;
   mIsC2Lock = true;
   mIsC3Lock = true;
@@ -107,7 +113,7 @@ void PreferencesUser::setCategoryIsLock(Enum::EnumCategory enCategory, bool IsLo
 
 void PreferencesUser::saveIsCXLock(Enum::EnumCategory enCategory) {
   const auto number = static_cast<int32_t>(enCategory);
-  if (isCategoryNumber(number)) saveOneFieldToPreferences(kLockFieldNames[number - kFirstCategory]);
+  if (isLockableNumber(number)) saveOneFieldToPreferences(kLockFieldNames[number - kFirstCategory]);
 }
 
 void PreferencesUser::saveClear(int32_t CategoryID) {
@@ -123,7 +129,7 @@ std::vector<Enum::EnumCategory> PreferencesUser::openLocksEarned(
     const std::function<int32_t(int32_t CategoryID)>& pLastLevelOf) {
   std::vector<Enum::EnumCategory> opened;
   std::vector<std::string_view> fields;
-  for (int32_t number = kFirstCategory; number <= kLastCategory; ++number) {
+  for (int32_t number = kFirstCategory; number <= kLastLockedCategory; ++number) {
     const auto next = unlockedByClearing(static_cast<Enum::EnumCategory>(number));
     if (!next || !getCategoryIsLock(*next)) continue;
     const int32_t last = pLastLevelOf(number);

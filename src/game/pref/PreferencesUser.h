@@ -1,6 +1,7 @@
-// The player's progress: per category the highest level cleared and whether it is locked.
-// A scrambled preference record (one key per field, text bound to the device); the puzzle
-// scene raises levels and clears locks, the map and detail scenes read them.
+// The player's progress: per category the highest level cleared and, for the six built-in
+// sets, whether it is locked (the player's photos are never locked). A scrambled preference
+// record (one key per field, text bound to the device); the puzzle scene raises levels and
+// clears locks, the map and detail scenes read them.
 #pragma once
 
 #include <cstdint>
@@ -16,14 +17,14 @@ namespace Assets::Scripts::AView::Pref {
 class PreferencesUser : public UUtility::UPreferencesEncrypt {
  public:
   // First-start progress: nothing cleared, Africa and Cute open, the other four locked;
-  // all twelve keys written and flushed.
+  // all thirteen keys written and flushed.
   void setDefaultValueAndSave() override;
 
-  // The highest cleared level of category number 1-6; 0 for any other number.
+  // The highest cleared level of category number 1-7; 0 for any other number.
   int32_t getMaxLevelNo(int32_t CategoryID) const;
-  // Raises the level of category 1-6 to MaxLevelNo when it is higher; saves nothing.
+  // Raises the level of category 1-7 to MaxLevelNo when it is higher; saves nothing.
   void setMaxLevelNo(int32_t CategoryID, int32_t MaxLevelNo);
-  // Writes that category's level key alone and flushes; nothing outside 1-6.
+  // Writes that category's level key alone and flushes; nothing outside 1-7.
   void saveCXMaxLevelNoByCategoryID(int32_t CategoryID);
 
   // False (open) for a value outside 1-6.
@@ -33,7 +34,7 @@ class PreferencesUser : public UUtility::UPreferencesEncrypt {
   // Writes that category's lock key alone and flushes; nothing outside 1-6.
   void saveIsCXLock(Enum::EnumCategory enCategory);
 
-  // Writes the level of category 1-6 and, when it is open, the lock of the category its
+  // Writes the level of category 1-7 and, when it is open, the lock of the category its
   // chain opens, in one flush: a kill never keeps the level without the unlock it earned.
   void saveClear(int32_t CategoryID);
   // Opens every locked category whose chain predecessor is cleared up to its last level
@@ -62,6 +63,7 @@ class PreferencesUser : public UUtility::UPreferencesEncrypt {
   int32_t mC4MaxLevelNo = 0;
   int32_t mC5MaxLevelNo = 0;
   int32_t mC6MaxLevelNo = 0;
+  int32_t mC7MaxLevelNo = 0;
   bool mIsC1Lock = false;
   bool mIsC2Lock = false;
   bool mIsC3Lock = false;
@@ -72,9 +74,9 @@ class PreferencesUser : public UUtility::UPreferencesEncrypt {
  public:
   AS_RECORD(PreferencesUser, "Assets.Scripts.AView.Pref.PreferencesUser", AS_FIELD(mC1MaxLevelNo),
             AS_FIELD(mC2MaxLevelNo), AS_FIELD(mC3MaxLevelNo), AS_FIELD(mC4MaxLevelNo),
-            AS_FIELD(mC5MaxLevelNo), AS_FIELD(mC6MaxLevelNo), AS_FIELD(mIsC1Lock),
-            AS_FIELD(mIsC2Lock), AS_FIELD(mIsC3Lock), AS_FIELD(mIsC4Lock), AS_FIELD(mIsC5Lock),
-            AS_FIELD(mIsC6Lock));
+            AS_FIELD(mC5MaxLevelNo), AS_FIELD(mC6MaxLevelNo), AS_FIELD(mC7MaxLevelNo),
+            AS_FIELD(mIsC1Lock), AS_FIELD(mIsC2Lock), AS_FIELD(mIsC3Lock), AS_FIELD(mIsC4Lock),
+            AS_FIELD(mIsC5Lock), AS_FIELD(mIsC6Lock));
 };
 
 }  // namespace Assets::Scripts::AView::Pref

@@ -5,6 +5,7 @@
 #include "game/scene/SceneMapBuilder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/scene/SceneLayout.h"
 #include "game/scene/SceneMapScript.h"
@@ -43,10 +44,14 @@ struct Spot {
   float mY;
   const char* mCaption;
 };
-// Centres on the world map, in the order of SceneMapScript::kButtons.
-constexpr Spot kSpots[6] = {{130.0f, 300.0f, "Cute"},      {112.0f, 650.0f, "Africa"},
+// Centres on the world map, in the order of SceneMapScript::kButtons; the player's photos
+// have their own island in the southern sea.
+constexpr Spot kSpots[7] = {{130.0f, 300.0f, "Cute"},      {112.0f, 650.0f, "Africa"},
                             {205.0f, 120.0f, "America"},   {290.0f, 540.0f, "Asia"},
-                            {385.0f, 700.0f, "Australia"}, {96.0f, 510.0f, "Europe"}};
+                            {385.0f, 700.0f, "Australia"}, {96.0f, 510.0f, "Europe"},
+                            {235.0f, 728.0f, "My photos"}};
+constexpr int kPlaces = static_cast<int>(std::size(kSpots));
+static_assert(std::size(kSpots) == std::size(SceneMapScript::kButtons));
 
 }  // namespace
 
@@ -56,7 +61,7 @@ void buildSceneMap(engine::World& pWorld) {
   auto& controller =
       pWorld.createObject(SceneMapScript::kObjectName).addComponent<SceneMapScript>();
 
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kPlaces; ++i) {
     const Spot& spot = kSpots[i];
     const SceneMapScript::MapButton& entry = SceneMapScript::kButtons[i];
     GameObject& button = placed(canvas, entry.mButtonName, spot.mX - kSpotSize / 2,
@@ -85,7 +90,7 @@ void buildSceneMap(engine::World& pWorld) {
         .addComponent<engine::ui::Image>(pWorld.resources().loadSprite("gfx/ui/Lock"))
         .setRaycastTarget(false);
   }
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kPlaces; ++i) {
     auto& medal =
         placed(canvas, SceneMapScript::kButtons[i].mBadgeImageName, kSpots[i].mX + 6.0f,
                kSpots[i].mY - kSpotSize / 2 - 6.0f, kBadgeWidth, kBadgeHeight)

@@ -1,11 +1,13 @@
 // The detail scene's tree for the 480 x 800 design: thumbnails in the band y 96-676 of the
-// big map, the return button in the free strip below it.
+// big map, the return button in the free strip below it. The player's photos set adds its
+// page row beside the return button and the line shown while it is empty.
 #include "game/scene/SceneMapDetailBuilder.h"
 
 #include "game/data/SceneParameter.h"
 #include "game/scene/SceneLayout.h"
 #include "game/scene/SceneMapDetailScript.h"
 #include "game/view/ViewNewestScript.h"
+#include "game/view/ViewThumbPagerScript.h"
 #include "toolkit/panel/UPanelTemplates.h"
 
 namespace Assets::Scripts::AView {
@@ -16,6 +18,13 @@ using engine::GameObject;
 using Layout::placed;
 
 constexpr int kTitleFontSize = 40;
+// The photos set: its page row right of the return button, its empty line mid-screen.
+constexpr float kPagerLeft = 236.0f;
+constexpr float kPagerTop = 704.0f;
+constexpr float kEmptyMargin = 40.0f;
+constexpr float kEmptyTop = 300.0f;
+constexpr float kEmptyHeight = 160.0f;
+constexpr int kEmptyFontSize = 26;
 
 }  // namespace
 
@@ -26,8 +35,8 @@ void buildSceneMapDetail(engine::World& pWorld) {
       .setRaycastTarget(false);
   GameObject& title = placed(canvas, "TextTitle", 0.0f, 24.0f, Layout::kWidth, 56.0f);
   title.setTag("Language");
-  Layout::label(title, Enum::toString(Data::SceneParameter::getInstance().PEnumCategory_Selected),
-                kTitleFontSize);
+  const Enum::EnumCategory category = Data::SceneParameter::getInstance().PEnumCategory_Selected;
+  Layout::label(title, Enum::displayName(category), kTitleFontSize);
   placed(canvas, SceneMapDetailScript::kGroupImageThumbName, 0.0f, 0.0f, Layout::kWidth,
          Layout::kHeight);
 
@@ -40,6 +49,14 @@ void buildSceneMapDetail(engine::World& pWorld) {
       pWorld.createObject(SceneMapDetailScript::kObjectName).addComponent<SceneMapDetailScript>();
   Layout::pictureButton(canvas, "ButtonReturn", "ButtonBack", 16.0f, 700.0f, 88.0f, 88.0f,
                         controller, &SceneMapDetailScript::onClick_ButtonReturn);
+  if (category == Enum::EnumCategory::MyPhotos) {
+    ViewThumbPagerScript::build(canvas, kPagerLeft, kPagerTop);
+    GameObject& empty = placed(canvas, SceneMapDetailScript::kTextEmptyPhotosName, kEmptyMargin,
+                               kEmptyTop, Layout::kWidth - 2 * kEmptyMargin, kEmptyHeight);
+    empty.setTag("Language");
+    Layout::label(empty, SceneMapDetailScript::kEmptyPhotos, kEmptyFontSize);
+    empty.setActive(false);
+  }
   pWorld.instantiate(UUtility::UPanelTemplates::kPanelToast, &canvas);
 }
 

@@ -2,6 +2,8 @@
 // category's row cannot be read the scene says so and keeps only its big map and return button.
 #include "game/scene/SceneMapDetailScript.h"
 
+#include <algorithm>
+
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -10,7 +12,9 @@
 #include "game/data/SceneParameter.h"
 #include "game/data/SingletonData.h"
 #include "game/db/SqliteCreateUtil.h"
+#include "game/pack/PhotoPages.h"
 #include "game/view/ViewNewestScript.h"
+#include "game/view/ViewThumbPagerScript.h"
 #include "game/view/ViewThumbScript.h"
 #include "library/text/CStringUtil.h"
 #include "toolkit/log/ULog.h"
@@ -52,6 +56,8 @@ void SceneMapDetailScript::awake() {
   mPanelToastScript =
       UCanvasGetUtil::getComponentFrom_RootCanvas<UUtility::PanelToastScript>("PanelToast");
   mViewNewestScript = UCanvasGetUtil::getComponentFrom_RootCanvas<ViewNewestScript>("ViewNewest");
+  mViewThumbPagerScript = UCanvasGetUtil::getComponentFrom_RootCanvas<ViewThumbPagerScript>(
+      ViewThumbPagerScript::kObjectName);
   mEnumCategory = selection().PEnumCategory_Selected;
 }
 
@@ -92,6 +98,13 @@ void SceneMapDetailScript::createAndShowThumb() {
     return;
   }
   auto list = db::SqliteCreateUtil::getInstance_TblPuzzleDAL().search_by_CategoryID(category->_id);
+  if (list && list->empty() && mViewThumbPagerScript) {  // no photo added yet
+    if (auto* empty = UCanvasGetUtil::getGameObjectFrom_RootCanvas(kTextEmptyPhotosName))
+      empty->setActive(true);
+    mViewThumbPagerScript->setup(
+        *UCanvasGetUtil::getGameObjectFrom_RootCanvas(kGroupImageThumbName), 0);
+    return;
+  }
   if (!list || list->empty()) {  // unreadable, or no row left that could be read
     chosen.P_TblPuzzleCol = nullptr;
     UUtility::ULog::w("SceneMapDetail: no puzzle of " + category->EngName + " can be read");
@@ -109,8 +122,8 @@ void SceneMapDetailScript::createAndShowThumb() {
     engine::GameObject* thumb = bornObjectByPrefabPath(ConstV::PrefabViewThumb);
     if (!thumb) continue;
     const engine::Vec2 size = thumb->transform().size();
-    thumb->transform().setLocalPosition(
-        thumbPosition(record->ThumbPx, record->ThumbPy, size.x, size.y));
+    const auto [px, py] = placeOf(*record);
+    thumb->transform().setLocalPosition(thumbPosition(px, py, size.x, size.y));
     if (auto* picture = thumb->getComponent<engine::ui::Image>()) picture->setSprite(sprite);
     if (auto* view = thumb->getComponent<ViewThumbScript>()) {
       view->P_TblPuzzleData = record;
@@ -119,6 +132,17 @@ void SceneMapDetailScript::createAndShowThumb() {
     }
     thumb->transform().setLocalScale({1.0f, 1.0f, 1.0f});
   }
+  if (mViewThumbPagerScript) {
+    mViewThumbPagerScript->setup(
+        *UCanvasGetUtil::getGameObjectFrom_RootCanvas(kGroupImageThumbName),
+        std::min(maxLevel, list->getCount() - 1), [this](int32_t) { showNewestSelect(); });
+  }
+}
+
+std::pair<int32_t, int32_t> SceneMapDetailScript::placeOf(
+    const Sqlite::dbPuzzle::TblPuzzleData& pRecord) const {
+  if (mViewThumbPagerScript) return PhotoPages::place(pRecord.LevelNo);
+  return {pRecord.ThumbPx, pRecord.ThumbPy};
 }
 
 void SceneMapDetailScript::showNewestSelect() {
@@ -139,8 +163,14 @@ void SceneMapDetailScript::showNewestSelect() {
     marker->hide();
     return;
   }
+  if (mViewThumbPagerScript &&
+      PhotoPages::pageOf(record->LevelNo) != mViewThumbPagerScript->page()) {
+    marker->hide();
+    return;
+  }
   const engine::Vec2 size = marker->transform().size();
-  const engine::Vec3 at = thumbPosition(record->ThumbPx, record->ThumbPy, size.x, size.y);
+  const auto [px, py] = placeOf(*record);
+  const engine::Vec3 at = thumbPosition(px, py, size.x, size.y);
   marker->setLocalPosition(at.x, at.y);
   marker->show();
 }

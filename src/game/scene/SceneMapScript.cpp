@@ -20,7 +20,7 @@ namespace Assets::Scripts::AView {
 using Enum::EnumCategory;
 using UUtility::UCanvasGetUtil;
 
-const SceneMapScript::MapButton SceneMapScript::kButtons[6] = {
+const SceneMapScript::MapButton SceneMapScript::kButtons[7] = {
     {"Button (0)", EnumCategory::Cute, "", "", "ImageFinished (0)"},
     {"Button (1)", EnumCategory::Africa, "", "", "ImageFinished (1)"},
     {"Button (2)", EnumCategory::America, "Image (2)",
@@ -31,6 +31,7 @@ const SceneMapScript::MapButton SceneMapScript::kButtons[6] = {
      "This is lock!\n Try to complete [America] first.", "ImageFinished (4)"},
     {"Button (5)", EnumCategory::Europe, "Image (5)",
      "This is lock!\n Try to complete [Asia] first.", "ImageFinished (5)"},
+    {"Button (6)", EnumCategory::MyPhotos, "", "", "ImageFinished (6)"},
 };
 
 namespace {

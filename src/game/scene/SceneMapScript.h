@@ -31,13 +31,14 @@ class SceneMapScript : public engine::Behaviour {
     const char* mLockHint;
     const char* mBadgeImageName;
   };
-  static const MapButton kButtons[6];
+  // The six built-in sets, then the player's photos ("Button (6)", never locked).
+  static const MapButton kButtons[7];
 
   void reflashViewLocks();
   void hideImage(std::string_view pName);
   // Shows the medal of every category whose highest cleared level reaches its last level.
   void reflashFinishedBadges();
-  // Shared by the six continent buttons: acts on the button the UI holds as selected.
+  // Shared by the seven place buttons: acts on the button the UI holds as selected.
   void onClick_GenericByName();
   void subCheckLockAndGo(Enum::EnumCategory pEnumCategory, const std::string& pLockHint);
   void onClick_ButtonReturn();

@@ -25,14 +25,14 @@ TEST(SingletonData, OneInstanceForTheProcess) {
   EXPECT_EQ(&SingletonData::getInstance(), &first);
 }
 
-TEST(SingletonData, FirstStartWritesTheFifteenKeysAndTheDefaults) {
+TEST(SingletonData, FirstStartWritesTheSixteenKeysAndTheDefaults) {
   toolkit_test::TestWorld host;
   SingletonData& data = freshHolder();
   data.checkInitialAllPreference(false);
   data.loadAllPreference();
 
   engine::PreferencesStore& store = host.world().store();
-  EXPECT_EQ(store.size(), 15u);
+  EXPECT_EQ(store.size(), 16u);
   EXPECT_EQ(store.getInt("IsFirstInitial_v100"), 1);
   EXPECT_EQ(store.getInt("Assets.Scripts.AView.Pref.PreferencesGameOptions.IsSoundOn"), 1);
   EXPECT_EQ(store.getInt("Assets.Scripts.AView.Pref.PreferencesGameOptions.IsVoiceOn"), 1);
@@ -46,6 +46,8 @@ TEST(SingletonData, FirstStartWritesTheFifteenKeysAndTheDefaults) {
     EXPECT_EQ(data.PPreferencesUser->getCategoryIsLock(category), !open) << n;
     EXPECT_EQ(data.PPreferencesUser->getMaxLevelNo(n), 0);
   }
+  EXPECT_TRUE(store.hasKey("Assets.Scripts.AView.Pref.PreferencesUser.mC7MaxLevelNo"));
+  EXPECT_FALSE(data.PPreferencesUser->getCategoryIsLock(EnumCategory::MyPhotos));
   EXPECT_TRUE(data.PPreferencesGameOptions->IsSoundOn);
 }
 

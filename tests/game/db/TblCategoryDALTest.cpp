@@ -58,7 +58,7 @@ TEST_F(TblCategoryDALTest, NameLookupIsExactAndSafe) {
   EXPECT_EQ(mDAL->get_by_EngName("Cute' OR '1'='1"), nullptr);
   EXPECT_EQ(mDAL->get_by_EngName("x'; DROP TABLE tblCategory; --"), nullptr);
   EXPECT_FALSE(TempString::SqlErrorInfo);
-  EXPECT_EQ(mDAL->searchAll()->size(), 6u);
+  EXPECT_EQ(mDAL->searchAll()->size(), 7u);
 
   TblCategoryData quoted;
   quoted.EngName = "Bird's nest";
@@ -74,8 +74,8 @@ TEST_F(TblCategoryDALTest, InsertAndUpdateWriteEveryColumn) {
   arctic.ClearLevelNo = 4;
   arctic.ThumbPy = -3;
   const int64_t id = mDAL->insert(arctic);
-  EXPECT_EQ(id, 7);
-  auto stored = mDAL->getByAutoID(7);
+  EXPECT_EQ(id, 8);
+  auto stored = mDAL->getByAutoID(8);
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->FolderPath, "gfx/Arctic/");
   EXPECT_TRUE(stored->IsLock);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -146,6 +147,10 @@ TEST(PackPicture, RefusesWhatIsNoUsablePicture) {
   std::string huge = readAll(dir.path() / "whole.png");
   for (int i = 0; i < 2; ++i) huge.replace(16 + 4 * i, 4, std::string("\x00\x01\x86\xA0", 4));
   std::ofstream(dir.path() / "huge.png", std::ios::binary) << huge;
+  std::filesystem::create_directory(dir.path() / "holiday.jpg");
+  // a file larger than any photo is refused by its size, before it is read (sparse: no disk used)
+  std::ofstream(dir.path() / "film.jpg") << "";
+  std::filesystem::resize_file(dir.path() / "film.jpg", PackPicture::kMaxFileBytes + 1);
   struct Case {
     const char* file;
     const char* says;
@@ -154,7 +159,9 @@ TEST(PackPicture, RefusesWhatIsNoUsablePicture) {
                         {"notes.jpg", "is not a JPEG or PNG picture"},
                         {"damaged.png", "is damaged"},
                         {"small.png", "is too small (200 x 400)"},
-                        {"huge.png", "is too large (100000 x 100000)"}};
+                        {"huge.png", "is too large (100000 x 100000)"},
+                        {"holiday.jpg", "is a folder, not a picture"},
+                        {"film.jpg", "is too large (more than 256 MB)"}};
   for (const Case& c : cases) {
     const std::string error = PackPicture::prepare(dir.path() / c.file).error;
     EXPECT_NE(error.find(c.says), std::string::npos) << c.file << ": " << error;

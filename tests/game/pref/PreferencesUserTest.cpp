@@ -1,4 +1,4 @@
-// The progress rules (levels only rise, numbers outside 1-6 change nothing, the all-clear
+// The progress rules (levels only rise, numbers outside 1-7 change nothing, the all-clear
 // test) and what reaches the store: the exact keys, scrambled texts, one key per save.
 #include "game/pref/PreferencesUser.h"
 
@@ -19,7 +19,7 @@ TEST(PreferencesUser, LevelsOnlyRiseAndOutOfRangeNumbersAreIgnored) {
   user.setMaxLevelNo(3, 5);
   user.setMaxLevelNo(3, 2);
   EXPECT_EQ(user.getMaxLevelNo(3), 5);
-  for (int32_t number : {0, 7, -1}) {
+  for (int32_t number : {0, 8, -1}) {
     user.setMaxLevelNo(number, 9);
     EXPECT_EQ(user.getMaxLevelNo(number), 0) << number;
     user.saveCXMaxLevelNoByCategoryID(number);
@@ -28,18 +28,34 @@ TEST(PreferencesUser, LevelsOnlyRiseAndOutOfRangeNumbersAreIgnored) {
   EXPECT_FALSE(user.getCategoryIsLock(EnumCategory::None));
   user.setCategoryIsLock(static_cast<EnumCategory>(9), true);
   user.saveIsCXLock(static_cast<EnumCategory>(9));
-  EXPECT_EQ(host.world().store().size(), 0u) << "nothing saved for numbers outside 1-6";
+  EXPECT_EQ(host.world().store().size(), 0u) << "nothing saved for numbers outside 1-7";
 }
 
 TEST(PreferencesUser, EachCategoryOwnsItsOwnFields) {
   toolkit_test::TestWorld host;
   PreferencesUser user;
-  for (int32_t n = 1; n <= 6; ++n) user.setMaxLevelNo(n, n * 10);
+  for (int32_t n = 1; n <= 7; ++n) user.setMaxLevelNo(n, n * 10);
   user.setCategoryIsLock(EnumCategory::Asia, true);
-  for (int32_t n = 1; n <= 6; ++n) {
+  user.setCategoryIsLock(EnumCategory::MyPhotos, true);
+  for (int32_t n = 1; n <= 7; ++n) {
     EXPECT_EQ(user.getMaxLevelNo(n), n * 10);
     EXPECT_EQ(user.getCategoryIsLock(static_cast<EnumCategory>(n)), n == 3) << n;
   }
+}
+
+TEST(PreferencesUser, ThePhotosSetKeepsItsLevelUnderItsOwnKeyAndHasNoLock) {
+  toolkit_test::TestWorld host;
+  PreferencesUser user;
+  user.setDefaultValueAndSave();
+  EXPECT_EQ(host.world().store().size(), 13u) << "twelve keys of the built-in sets and one more";
+  EXPECT_TRUE(host.world().store().hasKey(kUser + "mC7MaxLevelNo"));
+  EXPECT_FALSE(host.world().store().hasKey(kUser + "mIsC7Lock"));
+  user.setMaxLevelNo(7, 4);
+  user.saveClear(7);
+  PreferencesUser loaded;
+  loaded.loadFromPreferences();
+  EXPECT_EQ(loaded.getMaxLevelNo(7), 4);
+  EXPECT_FALSE(loaded.getCategoryIsLock(EnumCategory::MyPhotos));
 }
 
 TEST(PreferencesUser, AllClearNeedsEveryLockOpenAndTheChainEndsCleared) {

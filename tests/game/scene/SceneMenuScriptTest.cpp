@@ -37,7 +37,7 @@ TEST(SceneMenu, FirstStartWritesDefaultsInstallsTheCatalogueAndShowsTheVersion) 
   EXPECT_TRUE(game.world().store().hasKey(Data::SingletonData::kFirstInitialKey));
   EXPECT_EQ(game_test::fs::file_size(game.installed()),
             game_test::fs::file_size(game_test::gameCatalogue()));
-  EXPECT_EQ(game.text("/Canvas/TextVersion"), "v1.4.1");
+  EXPECT_EQ(game.text("/Canvas/TextVersion"), "v1.5.0");
   EXPECT_EQ(game.toastText(), "");
   EXPECT_EQ(game.object("/Canvas/ButtonEnding"), nullptr) << "hidden until all is clear";
   EXPECT_EQ(game.world().screen().vSyncCount(), 0);
