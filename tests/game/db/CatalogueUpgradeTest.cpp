@@ -1,7 +1,7 @@
 // The installed catalogue meets a newer shipped one: built-in rows are replaced (a puzzle
 // gained, one changed), own levels stay after the new last level with their thumbnails moved
 // off the new ones; an equal or older shipped copy changes nothing; a failure keeps the old
-// copy whole.
+// copy whole. A catalogue from before the photos set gains it.
 #include "game/db/CatalogueUpgrade.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/resources/PictureCodec.h"
 #include "engine/support/TempDir.h"
 #include "game/pack/PackCatalogue.h"
 
@@ -107,6 +108,32 @@ TEST_F(CatalogueUpgradeTest, ANewerReleaseBringsItsPuzzlesAndKeepsOwnLevels) {
     placed.push_back(place);
   }
   EXPECT_EQ(placed.size(), 6u);
+}
+
+// A player of a release before the photos set: the upgrade brings the set, the photos they
+// added to Cute stay there, and the new set takes photos at once.
+TEST_F(CatalogueUpgradeTest, ACatalogueFromBeforeThePhotosSetGainsItAndKeepsOwnLevels) {
+  sql(installed(), "DELETE FROM tblCategory WHERE EngName = 'MyPhotos';");
+  sql(shipped(), "PRAGMA user_version = 8;");
+  ASSERT_EQ(CatalogueUpgrade::upgradeWhenNewer(installed(), shipped()).outcome, Outcome::Upgraded);
+  EXPECT_EQ(sql(installed(), "SELECT _id, FolderPath FROM tblCategory WHERE EngName = 'MyPhotos'"),
+            "7|gfx/MyPhotos/\n");
+  EXPECT_EQ(sql(installed(),
+                "SELECT LevelNo, EngName FROM tblPuzzle WHERE CategoryID = 5"
+                " AND ImagePath LIKE 'own/%' ORDER BY LevelNo"),
+            "4|Our Cat\n5|Rex\n");
+
+  const fs::path photo = folder.path() / "Our Dog.png";
+  engine::Texture picture;
+  picture.width = 300;
+  picture.height = 400;
+  picture.rgba.assign(300 * 400 * 4, 200);
+  std::string error;
+  ASSERT_TRUE(engine::writePicture(picture, photo, engine::PictureFormat::Png, error)) << error;
+  const auto added = PackCatalogue(installed(), folder.path())
+                         .add(Enum::EnumCategory::MyPhotos, std::nullopt, {photo}, error);
+  ASSERT_EQ(added.size(), 1u) << error;
+  EXPECT_EQ(added[0].levelNo, 1);
 }
 
 TEST_F(CatalogueUpgradeTest, AnEqualOrOlderReleaseChangesNothing) {

@@ -1,6 +1,6 @@
 // Own levels in a copy of the fixture catalogue: added after the built-in levels with rising
-// grids and free thumbnail places, all or nothing on a refusal, listed, and removed with the
-// later ones moving down; built-in rows never change.
+// grids and free thumbnail places, all or nothing on a refusal (or, for a drop, each usable
+// photo), listed, and removed with the later ones moving down; built-in rows never change.
 #include "game/pack/PackCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "engine/resources/PictureCodec.h"
 #include "engine/support/TempDir.h"
 #include "game/pack/PackPicture.h"
+#include "game/pack/PhotoPages.h"
 
 namespace Assets::Scripts::AView {
 namespace {
@@ -167,6 +168,60 @@ TEST_F(PackCatalogueTest, RemovesOnlyOwnLevelsAndClosesTheGap) {
   EXPECT_FALSE(catalogue.remove(EnumCategory::Africa, 9, error));
   EXPECT_NE(error.find("there is no level 9 of Africa"), std::string::npos) << error;
   EXPECT_EQ(dumpRows("ImagePath NOT LIKE 'own/%'"), builtIn);
+}
+
+// A drop of photos on the window: what cannot be used is left out and named, the rest added.
+TEST_F(PackCatalogueTest, EachUsablePhotoOfABatchIsAddedAndTheOthersAreNamed) {
+  fs::create_directory(photos.path() / "Holiday");
+  const std::string builtIn = dumpRows("ImagePath NOT LIKE 'own/%'");
+  const auto outcome =
+      catalogue.add(EnumCategory::MyPhotos, std::nullopt,
+                    {photo("My Cat.png"), photo("notes.jpg"), photo("Holiday"), photo("dog.png")},
+                    PackCatalogue::Policy::EachUsable);
+  EXPECT_EQ(outcome.error, "");
+  ASSERT_EQ(outcome.added.size(), 2u);
+  EXPECT_EQ(outcome.added[0].levelNo, 1) << "the photos set starts empty";
+  EXPECT_EQ(outcome.added[1].levelNo, 2);
+  EXPECT_EQ(outcome.added[1].name, "dog");
+  ASSERT_EQ(outcome.refused.size(), 2u);
+  EXPECT_EQ(outcome.refused[0].file, photo("notes.jpg"));
+  EXPECT_NE(outcome.refused[0].why.find("is not a JPEG or PNG picture"), std::string::npos);
+  EXPECT_EQ(outcome.refused[1].file, photo("Holiday"));
+  EXPECT_NE(outcome.refused[1].why.find("is a folder"), std::string::npos);
+  EXPECT_TRUE(fs::exists(data.path() / "gfx/MyPhotos/own/dog_s.jpg"));
+  EXPECT_EQ(dumpRows("ImagePath NOT LIKE 'own/%'"), builtIn);
+
+  const auto none = catalogue.add(EnumCategory::MyPhotos, std::nullopt, {photo("notes.jpg")},
+                                  PackCatalogue::Policy::EachUsable);
+  EXPECT_TRUE(none.added.empty());
+  EXPECT_EQ(none.error, "");
+  EXPECT_EQ(none.refused.size(), 1u);
+  std::string error;
+  EXPECT_EQ(catalogue.list(error).size(), 2u) << "a batch of refusals writes nothing";
+}
+
+// The photos set has no room limit: its thumbnails fill pages of the PhotoPages grid, and a
+// removal moves every later photo to the place of its new level.
+TEST_F(PackCatalogueTest, ThePhotosSetFillsPagesWithoutLimitAndClosesGapsInPlace) {
+  std::string error;
+  const std::vector<fs::path> many(PhotoPages::kPerPage * 4 + 2, photo("dog.png"));
+  const auto added = catalogue.add(EnumCategory::MyPhotos, std::nullopt, many, error);
+  ASSERT_EQ(error, "");
+  ASSERT_EQ(added.size(), many.size());
+  for (const PackLevel& l : added) {
+    EXPECT_EQ(std::pair(l.thumbPx, l.thumbPy), PhotoPages::place(l.levelNo)) << l.levelNo;
+  }
+  EXPECT_EQ(std::pair(added[16].thumbPx, added[16].thumbPy), std::pair(19, 96))
+      << "level 17 opens the second page at its first place";
+  EXPECT_EQ(added.back().mode, 45);
+
+  ASSERT_TRUE(catalogue.remove(EnumCategory::MyPhotos, 1, error)) << error;
+  const auto left = catalogue.list(error);
+  ASSERT_EQ(left.size(), many.size() - 1);
+  for (const PackLevel& l : left) {
+    EXPECT_EQ(std::pair(l.thumbPx, l.thumbPy), PhotoPages::place(l.levelNo)) << l.levelNo;
+  }
+  EXPECT_EQ(left[0].imagePath, "own/dog2.jpg");
 }
 
 // The own pictures on disk that no catalogue row names.

@@ -9,6 +9,7 @@
 
 #include "library/mml/CMml2HashReader.h"
 #include "toolkit/localization/S_LanguageScript.h"
+#include "toolkit/localization/S_VoiceScript.h"
 
 namespace Assets::Scripts::UUtility {
 namespace {
@@ -34,7 +35,13 @@ std::set<std::string> keys(const CMml2HashReader& pTable) {
 TEST(LanguageTables, EveryTableTranslatesTheSameKeysAndEnglishIsAsWritten) {
   const CMml2HashReader english = table(CEnumLanguage::English);
   ASSERT_FALSE(english.map().empty());
-  for (const auto& [key, value] : english.map()) EXPECT_EQ(value, key);
+  // The texts a grown-up reads are keyed by a name (GrownUps_...), all others by their English.
+  for (const auto& [key, value] : english.map()) {
+    if (S_VoiceScript::isSpoken(key))
+      EXPECT_EQ(value, key);
+    else
+      EXPECT_FALSE(value.empty() || value == key) << key << " has no English text";
+  }
   for (CEnumLanguage language : {CEnumLanguage::ChineseTraditional,
                                  CEnumLanguage::ChineseSimplified, CEnumLanguage::Japanese}) {
     const CMml2HashReader other = table(language);
