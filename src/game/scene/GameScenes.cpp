@@ -2,6 +2,7 @@
 #include "game/scene/GameScenes.h"
 
 #include "engine/world/World.h"
+#include "game/pack/S_PhotoDropScript.h"
 #include "game/scene/SceneEndingBuilder.h"
 #include "game/scene/SceneGameBuilder.h"
 #include "game/scene/SceneGameScript.h"
@@ -29,6 +30,8 @@ void registerGameScenes(engine::World& pWorld, const GameSceneOptions& pOptions)
   pWorld.scenes().add("SceneHowTo", buildSceneHowTo);
   pWorld.scenes().add(SceneGameScript::kSceneName,
                       [pOptions](engine::World& world) { buildSceneGame(world, pOptions); });
+  // Photos dropped on the window become levels of "My photos" whichever scene shows.
+  pWorld.createObject(S_PhotoDropScript::kObjectName).addComponent<S_PhotoDropScript>();
 }
 
 }  // namespace Assets::Scripts::AView

@@ -12,8 +12,8 @@ struct GameSceneOptions {
   bool mIsDevelopment = false;  // the puzzle scene's "Button (0)" and "Button (1)"
 };
 
-// Registers every game scene and the shared panel templates they use, and sets the game's
-// frame rate.
+// Registers every game scene and the shared panel templates they use, sets the game's frame
+// rate, and makes the listener that turns dropped photos into levels (S_PhotoDropScript).
 void registerGameScenes(engine::World& pWorld, const GameSceneOptions& pOptions);
 
 }  // namespace Assets::Scripts::AView

@@ -28,7 +28,7 @@ TEST(SceneMapBuilder, EveryCaptionFitsOnOneLineInEveryLanguage) {
     translator.addComponent<UUtility::S_LanguageScript>().loadFromResources(language);
     game.load("SceneMenu");
     game.tap("/Canvas/ButtonPlay");
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {  // the six sets and the player's photos
       const std::string path = "/Canvas/Button (" + std::to_string(i) + ")/Text";
       engine::GameObject* caption = game.object(path);
       ASSERT_NE(caption, nullptr) << path;

@@ -1,0 +1,105 @@
+// A drop's photos into the catalogue, and the toast about them on the scene that shows next.
+#include "game/pack/S_PhotoDropScript.h"
+
+#include <filesystem>
+
+#include "engine/world/World.h"
+#include "game/data/SceneParameter.h"
+#include "game/db/CatalogueUpgrade.h"
+#include "game/pack/PackCatalogue.h"
+#include "game/singleton/SceneSingleton.h"
+#include "sqlite/const/ConstDatabase.h"
+#include "toolkit/db/USqliteCopyUtil.h"
+#include "toolkit/localization/S_LanguageScript.h"
+#include "toolkit/log/ULog.h"
+#include "toolkit/lookup/UCanvasGetUtil.h"
+#include "toolkit/lookup/USceneUtil.h"
+#include "toolkit/panel/PanelToastBase.h"
+
+namespace Assets::Scripts::AView {
+
+namespace {
+
+namespace fs = std::filesystem;
+using UUtility::ULog;
+
+// The key's text in the player's language with "{0}" replaced by pValue.
+std::string filled(const char* pKey, const std::string& pValue) {
+  const UUtility::S_LanguageScript* translator = UUtility::S_LanguageScript::getInstance();
+  std::string text = translator ? translator->getTransferString(pKey) : pKey;
+  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, pValue);
+  return text;
+}
+
+// The screens that list the photos, which must be built again to show new ones.
+bool showsThePhotos(const engine::World& pWorld) {
+  const std::string& scene = pWorld.activeSceneName();
+  return (scene == "SceneMapDetail" && Data::SceneParameter::getInstance().PEnumCategory_Selected ==
+                                           Enum::EnumCategory::MyPhotos) ||
+         scene == "SceneMyPhotos";
+}
+
+UUtility::PanelToastBase* sceneToast() {
+  return UUtility::UCanvasGetUtil::getComponentFrom_RootCanvas<UUtility::PanelToastBase>(
+      "PanelToast");
+}
+
+}  // namespace
+
+std::string S_PhotoDropScript::toastText(int pAdded,
+                                         const std::vector<std::string>& pRefusedNames) {
+  std::string text = pAdded > 0 ? filled(kAdded, std::to_string(pAdded)) : "";
+  if (!pRefusedNames.empty()) {
+    std::string names;
+    for (std::size_t i = 0; i < pRefusedNames.size() && i < kNamesShown; ++i)
+      names += (i ? ", " : "") + pRefusedNames[i];
+    if (pRefusedNames.size() > kNamesShown) names += ", …";
+    text += (text.empty() ? "" : "\n") + filled(kRefused, names);
+  }
+  return text;
+}
+
+void S_PhotoDropScript::awake() { claimSceneSingleton(mInstance, *this); }
+
+void S_PhotoDropScript::onDestroy() { releaseSceneSingleton(mInstance, *this); }
+
+void S_PhotoDropScript::importPhotos(const std::vector<std::string>& pPaths) {
+  if (pPaths.empty()) return;
+  const std::string& dbName = Scripts::Sqlite::ConstDatabase::Const_dbPuzzle;
+  std::vector<fs::path> files(pPaths.begin(), pPaths.end());
+  PackCatalogue::AddOutcome outcome;
+  if (!world().platform().ensureDataFolder() || !CatalogueUpgrade::installOrUpgrade(dbName)) {
+    outcome.error = "the catalogue is not installed";
+  } else {
+    outcome = PackCatalogue(UUtility::USqliteCopyUtil::getInstalledPath(dbName),
+                            world().platform().dataFolder())
+                  .add(Enum::EnumCategory::MyPhotos, std::nullopt, files,
+                       PackCatalogue::Policy::EachUsable);
+  }
+  std::vector<std::string> refusedNames;
+  for (const PackCatalogue::Refusal& r : outcome.refused) {
+    ULog::w("S_PhotoDrop: left out " + r.why);
+    refusedNames.push_back(r.file.filename().string());
+  }
+  if (!outcome.error.empty()) {  // nothing was added: every file is named
+    ULog::e("S_PhotoDrop", "[Error] S_PhotoDrop: no photo was added: " + outcome.error);
+    refusedNames.clear();
+    for (const fs::path& f : files) refusedNames.push_back(f.filename().string());
+  }
+  ULog::d("S_PhotoDrop: " + std::to_string(outcome.added.size()) + " photos added to My photos");
+  mPendingToast = toastText(static_cast<int>(outcome.added.size()), refusedNames);
+  if (!outcome.added.empty() && showsThePhotos(world())) {
+    mStalePanel = sceneToast();
+    UUtility::USceneUtil::loadScene(world().activeSceneName());
+  }
+}
+
+void S_PhotoDropScript::update(float) {
+  if (mPendingToast.empty()) return;
+  UUtility::PanelToastBase* panel = sceneToast();
+  if (!panel || panel == mStalePanel.get()) return;
+  panel->toastLong(mPendingToast);
+  mPendingToast.clear();
+}
+
+}  // namespace Assets::Scripts::AView

@@ -1,0 +1,202 @@
+// The player's own photos in the whole game, by taps and drops only: the set on the map opens
+// empty with its line, a drop of good pictures and a bad file adds the good ones with one toast,
+// an added photo plays and clears, more than sixty photos are all reached by the pages, and a
+// catalogue from before the set gains it and keeps the photos added to the built-in sets.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <set>
+
+#include "engine/resources/PictureCodec.h"
+#include "game/data/SingletonData.h"
+#include "game/pack/PackCatalogue.h"
+#include "game/pack/PhotoPages.h"
+#include "game/scene/SceneGameScript.h"
+#include "game/scene/SceneMapDetailScript.h"
+#include "game/support/GameWorld.h"
+#include "game/view/ViewPieceScript.h"
+#include "game/view/ViewThumbPagerScript.h"
+#include "game/view/ViewThumbScript.h"
+#include "toolkit/localization/S_LanguageScript.h"
+#include "toolkit/localization/USceneTextTranslator.h"
+
+namespace Assets::Scripts::AView {
+namespace {
+
+namespace fs = std::filesystem;
+using Enum::EnumCategory;
+using game_test::GameWorld;
+
+const std::string kThumbs = "/Canvas/GroupImageThumb";
+
+// A plain picture of pW x pH pixels at pFile.
+void writePhoto(const fs::path& pFile, int pW = 300, int pH = 400) {
+  engine::Texture picture;
+  picture.width = pW;
+  picture.height = pH;
+  for (int i = 0; i < pW * pH; ++i) picture.rgba.insert(picture.rgba.end(), {230, 140, 60, 255});
+  std::string error;
+  ASSERT_TRUE(engine::writePicture(picture, pFile, engine::PictureFormat::Png, error)) << error;
+}
+
+fs::path photosFolder(GameWorld& pGame) {
+  const fs::path folder = pGame.dataFolder().parent_path() / "photos";
+  fs::create_directories(folder);
+  return folder;
+}
+
+// The world speaks English, as the program's translator makes it.
+void speakEnglish(GameWorld& pGame) {
+  engine::GameObject& translator = pGame.world().createObject("LanguageTranslator");
+  translator.addComponent<UUtility::USceneTextTranslator>();
+  translator.addComponent<UUtility::S_LanguageScript>().loadFromResources(
+      CUtility::CEnumLanguage::English);
+}
+
+// From the menu (when pFromMenu) by the map's place of the photos set.
+void openMyPhotos(GameWorld& pGame, bool pFromMenu = true) {
+  if (pFromMenu) pGame.load("SceneMenu");
+  pGame.tap("/Canvas/ButtonPlay");
+  pGame.tap("/Canvas/Button (6)");
+  ASSERT_TRUE(pGame.onScene(SceneMapDetailScript::kObjectName));
+}
+
+// The levels whose thumbnails show on the screen now.
+std::vector<int32_t> shownLevels(GameWorld& pGame) {
+  std::vector<int32_t> out;
+  engine::GameObject* group = pGame.object(kThumbs);
+  for (std::size_t i = 0; group && i < group->childCount(); ++i) {
+    if (!group->child(i)->activeSelf()) continue;
+    out.push_back(group->child(i)->getComponent<ViewThumbScript>()->P_TblPuzzleData->LevelNo);
+  }
+  return out;
+}
+
+TEST(MyPhotosPlay, ADropAddsTheGoodPicturesShowsThemAtOnceAndNamesTheBadFileInOneToast) {
+  GameWorld game;
+  speakEnglish(game);
+  openMyPhotos(game);
+  EXPECT_TRUE(game.has("/Canvas/" + std::string(SceneMapDetailScript::kTextEmptyPhotosName)))
+      << "an empty set says how to add photos";
+  EXPECT_EQ(game.toastText(), "") << "an empty set is no failure to open";
+  EXPECT_FALSE(game.has("/Canvas/GroupPages/TextPage")) << "one page needs no page row";
+
+  const fs::path photos = photosFolder(game);
+  writePhoto(photos / "Our Dog.png");
+  writePhoto(photos / "garden.png", 800, 600);
+  std::ofstream(photos / "notes.txt") << "milk, eggs";
+  game.world().pushInput(
+      engine::FileDropEvent{{(photos / "Our Dog.png").string(), (photos / "notes.txt").string(),
+                             (photos / "garden.png").string()}});
+  game.frames(3);
+
+  ASSERT_TRUE(game.onScene(SceneMapDetailScript::kObjectName));
+  EXPECT_EQ(shownLevels(game), (std::vector<int32_t>{1, 2})) << "the screen was built again";
+  EXPECT_FALSE(game.has("/Canvas/" + std::string(SceneMapDetailScript::kTextEmptyPhotosName)));
+  EXPECT_EQ(game.toastText(),
+            "Added to My photos: 2\nThese files could not be made into puzzles: notes.txt");
+  std::string error;
+  const auto levels = PackCatalogue(game.installed(), game.dataFolder()).list(error);
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0].category, EnumCategory::MyPhotos);
+  EXPECT_EQ(levels[0].name, "Our Dog");
+  EXPECT_EQ(levels[1].name, "garden");
+}
+
+TEST(MyPhotosPlay, AnAddedPhotoPlaysAndClears) {
+  GameWorld game;
+  openMyPhotos(game);
+  const fs::path photos = photosFolder(game);
+  writePhoto(photos / "cat.png");
+  writePhoto(photos / "rex.png");
+  game.world().pushInput(
+      engine::FileDropEvent{{(photos / "cat.png").string(), (photos / "rex.png").string()}});
+  game.frames(3);
+
+  game.tap("/Canvas/ViewNewest");  // the marker lies over level 1
+  ASSERT_TRUE(game.onScene("SceneGameObject"));
+  auto& puzzle = *game.object("/SceneGameObject")->getComponent<SceneGameScript>();
+  EXPECT_EQ(puzzle.getViewPieceUse().size(), 9u) << "the first own level is 3 x 3";
+  game.tap("/Canvas/Button (1)");  // the development button puts every piece home
+  game.tap("/Canvas/" + std::string(SceneGameScript::kGroupImageName) + "/" +
+           puzzle.getViewPieceUse()[0]->gameObject().name());
+  game.wait(1.0f);
+  EXPECT_TRUE(puzzle.checkIsAllCorrect());
+  EXPECT_EQ(Data::SingletonData::getInstance().PPreferencesUser->getMaxLevelNo(7), 1);
+
+  game.restart();
+  EXPECT_EQ(Data::SingletonData::getInstance().PPreferencesUser->getMaxLevelNo(7), 1)
+      << "the photos set's level is kept like any other";
+}
+
+TEST(MyPhotosPlay, MoreThanSixtyPhotosAreAllReachedByThePages) {
+  GameWorld game;
+  game.load("SceneMenu");  // installs the catalogue
+  const fs::path photo = photosFolder(game) / "photo.png";
+  writePhoto(photo);
+  std::string error;
+  const std::vector<fs::path> many(66, photo);
+  ASSERT_EQ(PackCatalogue(game.installed(), game.dataFolder())
+                .add(EnumCategory::MyPhotos, std::nullopt, many, error)
+                .size(),
+            66u)
+      << error;
+  Data::SingletonData::getInstance().PPreferencesUser->setMaxLevelNo(7, 20);  // level 21 next
+  openMyPhotos(game, false);
+
+  const auto* pager = game.object("/Canvas/GroupPages")->getComponent<ViewThumbPagerScript>();
+  EXPECT_EQ(pager->pageCount(), 5);
+  EXPECT_EQ(game.text("/Canvas/GroupPages/TextPage"), "2 / 5") << "opens on the next level's page";
+  EXPECT_TRUE(game.has("/Canvas/ViewNewest"));
+  std::set<int32_t> seen;
+  game.tap("/Canvas/GroupPages/ButtonPagePrevious");
+  EXPECT_FALSE(game.has("/Canvas/GroupPages/ButtonPagePrevious")) << "no page before the first";
+  for (int page = 1; page <= 5; ++page) {
+    EXPECT_EQ(game.text("/Canvas/GroupPages/TextPage"), std::to_string(page) + " / 5");
+    const std::vector<int32_t> shown = shownLevels(game);
+    EXPECT_EQ(shown.size(), page < 5 ? 16u : 2u);
+    seen.insert(shown.begin(), shown.end());
+    if (page < 5) game.tap("/Canvas/GroupPages/ButtonPageNext");
+  }
+  EXPECT_FALSE(game.has("/Canvas/GroupPages/ButtonPageNext")) << "no page after the last";
+  EXPECT_EQ(seen.size(), 66u);
+  EXPECT_EQ(*seen.rbegin(), 66);
+}
+
+// Runs SQL on a catalogue file.
+void sql(const fs::path& pDb, const std::string& pStatements) {
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(pDb.c_str(), &h), SQLITE_OK);
+  char* error = nullptr;
+  sqlite3_exec(h, pStatements.c_str(), nullptr, nullptr, &error);
+  EXPECT_EQ(error, nullptr) << error;
+  sqlite3_free(error);
+  sqlite3_close(h);
+}
+
+TEST(MyPhotosPlay, AnOldCatalogueGainsTheSetAndKeepsThePhotosOfTheBuiltInSets) {
+  GameWorld game;
+  game.load("SceneMenu");
+  const fs::path photo = photosFolder(game) / "Our Cat.png";
+  writePhoto(photo);
+  std::string error;
+  ASSERT_EQ(PackCatalogue(game.installed(), game.dataFolder())
+                .add(EnumCategory::Cute, std::nullopt, {photo}, error)
+                .size(),
+            1u)
+      << error;
+  // as a release before the photos set left it
+  sql(game.installed(), "DELETE FROM tblCategory WHERE _id = 7; PRAGMA user_version = 10401;");
+
+  game.restart();
+  openMyPhotos(game);
+  EXPECT_EQ(game.toastText(), "");
+  EXPECT_TRUE(game.has("/Canvas/" + std::string(SceneMapDetailScript::kTextEmptyPhotosName)));
+  const auto kept = PackCatalogue(game.installed(), game.dataFolder()).list(error);
+  ASSERT_EQ(kept.size(), 1u) << error;
+  EXPECT_EQ(kept[0].category, EnumCategory::Cute);
+  EXPECT_EQ(kept[0].name, "Our Cat");
+}
+
+}  // namespace
+}  // namespace Assets::Scripts::AView
