@@ -119,3 +119,49 @@ Module.onRuntimeInitialized = function () {
   // For tests: resolves once the folder asked for is in place (false when it could not be).
   Module.animalSwapAssetsFetched = (folder) => fetches[folder] || Promise.resolve(false);
 })();
+
+// The player's own photos: files picked with the page's file input (opened by the game's "add
+// photos" button through Module.animalSwapPickFiles) or dropped anywhere on the page are
+// written under /tmp/picked and handed to the game as one file drop, which imports them as on
+// the desktop. Only the latest batch is kept there: the game has copied the earlier ones.
+(function () {
+  const folder = '/tmp/picked';
+  let batches = 0;
+  const handOver = async function (files) {
+    if (!files.length || !Module.calledRun) return;
+    if (FS.analyzePath(folder).exists) {
+      for (const name of FS.readdir(folder)) {
+        if (name === '.' || name === '..') continue;
+        const batch = folder + '/' + name;
+        for (const file of FS.readdir(batch)) if (file !== '.' && file !== '..') FS.unlink(batch + '/' + file);
+        FS.rmdir(batch);
+      }
+    }
+    const batch = folder + '/' + (++batches);
+    FS.mkdirTree(batch);
+    const paths = [];
+    for (const file of files) {
+      const path = batch + '/' + file.name.replace(/[\/\n]/g, '_');
+      FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      paths.push(path);
+    }
+    Module.ccall('animal_swap_drop_files', null, ['string'], [paths.join('\n')]);
+  };
+  const picker = () => document.getElementById('photo-picker');
+  Module.animalSwapPickFiles = function (accept) {
+    const input = picker();
+    if (!input) return;
+    input.accept = accept;
+    input.value = '';
+    input.click();
+  };
+  addEventListener('DOMContentLoaded', function () {
+    const input = picker();
+    if (input) input.addEventListener('change', function () { handOver(Array.from(input.files)); });
+  });
+  addEventListener('dragover', function (e) { e.preventDefault(); });
+  addEventListener('drop', function (e) {
+    e.preventDefault();
+    handOver(Array.from(e.dataTransfer ? e.dataTransfer.files : []));
+  });
+})();

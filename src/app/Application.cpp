@@ -30,6 +30,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include "app/web/WebBridge.h"
+#include "engine/platform/BrowserFileChooser.h"
+#else
+#include "engine/platform/DesktopFileChooser.h"
 #endif
 
 namespace app {
@@ -116,6 +119,7 @@ struct Session {
   std::unique_ptr<engine::Backend> backend;
   engine::SdlBackend* window = nullptr;  // the backend, when it is a window
   std::unique_ptr<engine::FontTextMetrics> textMetrics;
+  std::unique_ptr<engine::FileChooser> fileChooser;
   std::unique_ptr<engine::World> world;
   std::unique_ptr<WorldHost> host;
   std::unique_ptr<engine::ScriptRunner> runner;
@@ -202,6 +206,15 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   // Plates and fonts are fitted to their texts by the faces that draw them.
   session->textMetrics = std::make_unique<engine::FontTextMetrics>(fonts);
   world.setTextMetrics(session->textMetrics.get());
+  // The grown-ups add photos through the platform's own file dialog; its files come as a drop.
+#ifdef __EMSCRIPTEN__
+  session->fileChooser = std::make_unique<engine::BrowserFileChooser>();
+#else
+  const char* searchPath = std::getenv("PATH");
+  session->fileChooser = std::make_unique<engine::DesktopFileChooser>(
+      searchPath ? searchPath : "", window ? &engine::SdlBackend::wake : std::function<void()>());
+#endif
+  world.setFileChooser(session->fileChooser.get());
   // The translator lives through every scene, with the player's language loaded, and
   // translates each scene's marked texts.
   using Assets::Scripts::UUtility::S_LanguageScript;

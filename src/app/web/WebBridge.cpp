@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <sstream>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -67,6 +68,18 @@ EMSCRIPTEN_KEEPALIVE const char* animal_swap_next_swap() {
     if (!from.empty() && !to.empty()) return answer(from + " " + to);
   }
   return answer({});
+}
+
+// Files the page wrote into the file system (picked or dropped), one path a line: handed to
+// the game as one file drop, at the start of the next frame.
+EMSCRIPTEN_KEEPALIVE void animal_swap_drop_files(const char* lines) {
+  using namespace app::web;
+  if (!gWorld || !lines) return;
+  engine::FileDropEvent drop;
+  std::istringstream text(lines);
+  for (std::string path; std::getline(text, path);)
+    if (!path.empty()) drop.paths.push_back(path);
+  if (!drop.paths.empty()) gWorld->pushInput(drop);
 }
 
 // The clip the scene's voice holds: the one it says, or said last ("sound/voice/en/..."); empty

@@ -302,6 +302,12 @@ void World::dispatchInput() {
   input_.beginFrame();
   std::vector<InputEvent> events;
   events.swap(inputQueue_);
+  // files chosen in the platform's dialog arrive as if dropped on the window
+  if (fileChooser_) {
+    std::optional<FileChooserOutcome> chosen = fileChooser_->takeOutcome();
+    if (chosen && !chosen->paths.empty())
+      events.emplace_back(FileDropEvent{std::move(chosen->paths)});
+  }
   for (const InputEvent& e : events) {
     if (const auto* pointer = std::get_if<PointerEvent>(&e)) {
       eventSystem_.handle(*pointer);

@@ -15,6 +15,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/platform/FileChooser.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
@@ -136,6 +137,10 @@ class World {
   ui::TextMetrics* textMetrics() const { return textMetrics_; }
   void setTextMetrics(ui::TextMetrics* metrics) { textMetrics_ = metrics; }
   Platform& platform() { return platform_; }
+  // The platform's file dialog; null when it has none. The files of a dialog that closed are
+  // handed to the scene as one file drop at the start of the next frame.
+  FileChooser* fileChooser() const { return fileChooser_; }
+  void setFileChooser(FileChooser* chooser) { fileChooser_ = chooser; }
   // Opened on first use, in the data folder. It keeps a copy of the device identifier that
   // scrambles its values: the copy wins over a lost or changed device-id file.
   PreferencesStore& store();
@@ -173,6 +178,7 @@ class World {
   std::unique_ptr<SilentAudioDevice> silentAudio_;
   AudioDevice* audio_ = nullptr;
   ui::TextMetrics* textMetrics_ = nullptr;
+  FileChooser* fileChooser_ = nullptr;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Handle<GameObject>> destroyQueue_;

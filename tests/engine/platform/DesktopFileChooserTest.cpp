@@ -1,6 +1,7 @@
 // The desktop's file chooser with a stand-in dialog program on its search path: the chosen
-// paths come back once, after the dialog closed, with the loop woken; a cancel, a broken
-// dialog and a machine without one; one dialog at a time, closed with the chooser.
+// paths come back once, after the dialog closed, with the loop woken, and the world hands them
+// to the scene as a file drop; a cancel, a broken dialog and a machine without one; one dialog
+// at a time, closed with the chooser.
 #include "engine/platform/DesktopFileChooser.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include <thread>
 
 #include "engine/log/Log.h"
+#include "engine/support/Probe.h"
 #include "engine/support/TempDir.h"
+#include "engine/world/World.h"
 
 namespace engine {
 namespace {
@@ -74,6 +77,28 @@ TEST(DesktopFileChooser, HandsBackTheChosenPathsOnceWithTheLoopWoken) {
   ASSERT_TRUE(chooser.open(kPictures));
   ASSERT_TRUE(waitUntilClosed(chooser));
   EXPECT_EQ(chooser.takeOutcome()->paths.size(), 2u);
+}
+
+TEST(DesktopFileChooser, TheWorldHandsTheChosenFilesToTheSceneAsOneDrop) {
+  const FakeDialog choosing("echo /photos/cat.jpg; echo /photos/dog.png");
+  const FakeDialog cancelling("exit 1");
+  for (const FakeDialog* dialog : {&choosing, &cancelling}) {
+    World world;
+    std::vector<std::string> journal;
+    world.createObject("Scene").addComponent<test::Probe>(journal);
+    DesktopFileChooser chooser(dialog->searchPath());
+    world.setFileChooser(&chooser);
+    world.frame(test::kFrame);
+    journal.clear();
+    ASSERT_TRUE(world.fileChooser()->open(kPictures));
+    ASSERT_TRUE(waitUntilClosed(chooser));
+    world.frame(test::kFrame);
+    world.frame(test::kFrame);
+    EXPECT_EQ(journal, dialog == &choosing
+                           ? std::vector<std::string>{"Scene.dropped /photos/cat.jpg /photos/dog.png"}
+                           : std::vector<std::string>{})
+        << "one drop, in one frame; none for a cancel";
+  }
 }
 
 TEST(DesktopFileChooser, ACancelGivesNoFilesAndABrokenDialogIsAFailureLogged) {
