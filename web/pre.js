@@ -147,18 +147,14 @@ Module.onRuntimeInitialized = function () {
     }
     Module.ccall('animal_swap_drop_files', null, ['string'], [paths.join('\n')]);
   };
-  const picker = () => document.getElementById('photo-picker');
   Module.animalSwapPickFiles = function (accept) {
-    const input = picker();
+    const input = document.getElementById('photo-picker');
     if (!input) return;
     input.accept = accept;
     input.value = '';
+    input.onchange = function () { handOver(Array.from(input.files)); };
     input.click();
   };
-  addEventListener('DOMContentLoaded', function () {
-    const input = picker();
-    if (input) input.addEventListener('change', function () { handOver(Array.from(input.files)); });
-  });
   addEventListener('dragover', function (e) { e.preventDefault(); });
   addEventListener('drop', function (e) {
     e.preventDefault();

@@ -1,7 +1,8 @@
 // The browser build end to end, in Debian's chromium driven over the DevTools protocol: opens
 // the page from a fresh profile, waits for the menu, compares it with the native headless
 // frame, plays into the first puzzle and solves it with pointer drags, reloads the page and
-// finds the level kept. Prints the measured load time and frame times (figures, not checks:
+// finds the level kept; picks a photo and drops another on the page and finds both in "My
+// photos" after a reload. Prints the measured load time and frame times (figures, not checks:
 // speed belongs to benchmarks) and checks the page's compressed size.
 // Usage: node browser-test.mjs SITE_FOLDER NATIVE_MENU_PNG OUT_FOLDER
 import { spawn, execFileSync } from 'node:child_process';
@@ -129,6 +130,24 @@ async function canvasPixels(page, file) {
   writeFileSync(file, Buffer.from(dataUrl.split(',')[1], 'base64'));
 }
 
+// Two small photos (PNG, drawn by PIL) and a text file: one photo to pick, and the other with
+// the text file to drop, each as { name, data } in base64.
+function makePhotos(folder) {
+  const draw = (name, colour) => {
+    const file = join(folder, name);
+    execFileSync('/usr/bin/python3', ['-c', 'import sys; from PIL import Image; ' +
+      'Image.linear_gradient("L").resize((300, 400)).convert("RGB").point(lambda v: v).save(sys.argv[1]); ' +
+      'im = Image.open(sys.argv[1]); im.paste(sys.argv[2], (20, 20, 140, 160)); im.save(sys.argv[1])',
+    file, colour]);
+    return file;
+  };
+  const picked = draw('our-cat.png', '#c04040');
+  const dropped = draw('our-dog.png', '#4060c0');
+  return { picked, dropped: [
+    { name: 'our-dog.png', data: readFileSync(dropped).toString('base64') },
+    { name: 'notes.txt', data: Buffer.from('not a picture\n').toString('base64') }] };
+}
+
 async function main() {
   const size = pageSize();
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
@@ -212,6 +231,39 @@ async function main() {
     const newest = await rects(page, '/Canvas/ViewNewest');
     check(thumbs.length > 1 && newest[0] === thumbs[1],
       `after a reload the next level to play is the second (star frame at ${newest[0]})`);
+
+    // own photos: one picked with the page's file input, then one dropped on the page together
+    // with a file that is no picture; both become levels of "My photos" and stay after a reload
+    const photos = makePhotos(outFolder);
+    const [picker] = await Promise.all([page.waitForFileChooser(),
+      page.evaluate(() => Module.animalSwapPickFiles('.png,.jpg'))]);
+    await picker.accept([photos.picked]);
+    await until('the toast of the picked photo', async () => (await dump(page)).includes('Added to My photos: 1'));
+    await page.evaluate((files) => {
+      const transfer = new DataTransfer();
+      for (const f of files)
+        transfer.items.add(new File([Uint8Array.from(atob(f.data), (c) => c.charCodeAt(0))], f.name));
+      document.getElementById('canvas').dispatchEvent(
+        new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, photos.dropped);
+    const toast = await until('the toast of the drop', async () =>
+      (await dump(page)).split('\n').find((l) => l.includes('could not be made into puzzles: notes.txt')), 10000)
+      .catch(() => '');
+    check(toast.includes('Added to My photos: 1'), `a drop of a photo and a text file adds one (${toast.trim()})`);
+    await page.evaluate(() => Module.animalSwapPersisted());
+    const ownLevels = async () => {
+      await page.goto(`${url}?seed=7`);
+      await until('the menu', async () => (await dump(page)).includes('/Canvas/ButtonPlay active'));
+      await tap(page, '/Canvas/ButtonPlay');
+      await until('the world map', async () => (await dump(page)).includes('SceneMapScript'));
+      await tap(page, await pathOfLabel(page, 'My photos'));
+      await until('My photos', async () => (await dump(page)).includes('SceneMapDetailScript'));
+      await sleep(500);
+      return (await rects(page, '/Canvas/GroupImageThumb/ViewThumb')).length;
+    };
+    const levels = await ownLevels();
+    await page.screenshot({ path: join(outFolder, 'my-photos-browser.png') });
+    check(levels === 2, `"My photos" holds the picked and the dropped photo after a reload (${levels})`);
     check(errors.length === 0, `no errors in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
   } finally {
     await browser.close();
