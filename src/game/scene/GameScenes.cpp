@@ -11,6 +11,8 @@
 #include "game/scene/SceneMapDetailBuilder.h"
 #include "game/scene/SceneMenuBuilder.h"
 #include "game/scene/SceneMenuScript.h"
+#include "game/scene/SceneMyPhotosBuilder.h"
+#include "game/scene/SceneMyPhotosScript.h"
 #include "game/view/ViewThumbScript.h"
 #include "toolkit/panel/UPanelTemplates.h"
 
@@ -28,6 +30,7 @@ void registerGameScenes(engine::World& pWorld, const GameSceneOptions& pOptions)
   pWorld.scenes().add("SceneMapDetail", buildSceneMapDetail);
   pWorld.scenes().add("SceneEnding", buildSceneEnding);
   pWorld.scenes().add("SceneHowTo", buildSceneHowTo);
+  pWorld.scenes().add(SceneMyPhotosScript::kSceneName, buildSceneMyPhotos);
   pWorld.scenes().add(SceneGameScript::kSceneName,
                       [pOptions](engine::World& world) { buildSceneGame(world, pOptions); });
   // Photos dropped on the window become levels of "My photos" whichever scene shows.

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/input/PointerHandler.h"
+#include "engine/resources/PictureCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Raycaster.h"
+#include "game/pack/PackCatalogue.h"
 #include "game/support/GameWorld.h"
 #include "toolkit/focus/UFocusNavigator.h"
 
@@ -72,16 +74,36 @@ std::string pathOf(const GameObject* o) {
   return path;
 }
 
-// A screen: a scene loaded, then the taps that open what it shows.
+// A screen: a scene loaded (with that many photos in "My photos"), then the taps that open
+// what it shows.
 struct Screen {
   const char* mName;
   const char* mScene;
   std::vector<std::string> mTaps;
+  int mPhotos = 0;
 };
+
+// pCount photos added to "My photos" of the game's installed catalogue.
+void addPhotos(game_test::GameWorld& pGame, int pCount) {
+  engine::Texture picture;
+  picture.width = 300;
+  picture.height = 400;
+  picture.rgba.assign(300 * 400 * 4, 180);
+  const std::filesystem::path photo = pGame.dataFolder().parent_path() / "photo.png";
+  std::string error;
+  ASSERT_TRUE(engine::writePicture(picture, photo, engine::PictureFormat::Png, error)) << error;
+  pGame.load("SceneMenu");  // installs the catalogue
+  const std::vector<std::filesystem::path> photos(static_cast<std::size_t>(pCount), photo);
+  ASSERT_EQ(PackCatalogue(pGame.installed(), pGame.dataFolder())
+                .add(Enum::EnumCategory::MyPhotos, std::nullopt, photos, error)
+                .size(),
+            photos.size())
+      << error;
+}
 
 TEST(FocusReach, EveryPressableControlOfEveryScreenIsOnTheRing) {
   const std::string play = "/Canvas/ButtonPlay", cute = "/Canvas/Button (0)";
-  const std::string newest = "/Canvas/ViewNewest";
+  const std::string newest = "/Canvas/ViewNewest", photos = "/Canvas/Button (6)";
   const Screen screens[] = {
       {"menu", "SceneMenu", {}},
       {"how-to", "SceneMenu", {"/Canvas/ButtonHowTo"}},
@@ -91,11 +113,22 @@ TEST(FocusReach, EveryPressableControlOfEveryScreenIsOnTheRing) {
       {"puzzle", "SceneMenu", {play, cute, newest}},
       {"puzzle's introduction", "SceneMenu", {play, cute, newest, "/Canvas/ButtonIntroduction"}},
       {"ending", "SceneEnding", {}},
+      {"photos set, empty", "SceneMenu", {play, photos}},
+      {"photos set, in pages",
+       "SceneMenu",
+       {play, photos, "/Canvas/GroupPages/ButtonPageNext"},
+       20},
+      {"grown-ups' photo list, in pages", "SceneMyPhotos", {}, 20},
+      {"grown-ups' question before a removal",
+       "SceneMyPhotos",
+       {"/Canvas/GroupPhotos/Photo (1)"},
+       1},
   };
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.mName);
     game_test::GameWorld game;
     game.world().createObject("FocusNavigator").addComponent<UFocusNavigator>();
+    if (screen.mPhotos > 0) addPhotos(game, screen.mPhotos);
     game.load(screen.mScene);
     for (const std::string& path : screen.mTaps) game.tap(path);
     game.wait(1.0f);

@@ -1,7 +1,8 @@
 // The player's own photos in the whole game, by taps and drops only: the set on the map opens
 // empty with its line, a drop of good pictures and a bad file adds the good ones with one toast,
-// an added photo plays and clears, more than sixty photos are all reached by the pages, and a
-// catalogue from before the set gains it and keeps the photos added to the built-in sets.
+// an added photo plays and clears, more than sixty photos are all reached by the pages, the
+// grown-ups' list removes one after a question, and a catalogue from before the set gains it
+// and keeps the photos added to the built-in sets.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -13,6 +14,7 @@
 #include "game/pack/PhotoPages.h"
 #include "game/scene/SceneGameScript.h"
 #include "game/scene/SceneMapDetailScript.h"
+#include "game/scene/SceneMyPhotosScript.h"
 #include "game/support/GameWorld.h"
 #include "game/view/ViewPieceScript.h"
 #include "game/view/ViewThumbPagerScript.h"
@@ -161,6 +163,42 @@ TEST(MyPhotosPlay, MoreThanSixtyPhotosAreAllReachedByThePages) {
   EXPECT_FALSE(game.has("/Canvas/GroupPages/ButtonPageNext")) << "no page after the last";
   EXPECT_EQ(seen.size(), 66u);
   EXPECT_EQ(*seen.rbegin(), 66);
+}
+
+TEST(MyPhotosPlay, TheGrownUpsListTakesAPhotoOutOnlyAfterTheQuestionIsAnswered) {
+  GameWorld game;
+  speakEnglish(game);
+  game.load("SceneMenu");
+  const fs::path photos = photosFolder(game);
+  std::vector<fs::path> files;
+  for (const char* name : {"ann.png", "ben.png", "cat.png"}) {
+    writePhoto(photos / name);
+    files.push_back(photos / name);
+  }
+  std::string error;
+  const PackCatalogue catalogue(game.installed(), game.dataFolder());
+  ASSERT_EQ(catalogue.add(EnumCategory::MyPhotos, std::nullopt, files, error).size(), 3u);
+  game.load(SceneMyPhotosScript::kSceneName);
+  const std::string ben = "/Canvas/GroupPhotos/" + SceneMyPhotosScript::photoName(2);
+  const std::string dialog = "/Canvas/PanelYesNo/GroupBack";
+
+  game.tap(ben);
+  ASSERT_TRUE(game.has(dialog));
+  EXPECT_EQ(game.text(dialog + "/ImageFrame/TextTitle"), "Take “ben” out of My photos?");
+  game.tap(dialog + "/ImageFrame/ButtonNo");
+  EXPECT_FALSE(game.has(dialog));
+  EXPECT_EQ(catalogue.list(error).size(), 3u) << "keeping it changes nothing";
+
+  game.tap(ben);
+  game.tap(dialog + "/ImageFrame/ButtonYes");
+  const auto left = catalogue.list(error);
+  ASSERT_EQ(left.size(), 2u) << error;
+  EXPECT_EQ(left[0].name, "ann");
+  EXPECT_EQ(left[1].name, "cat");
+  EXPECT_EQ(left[1].levelNo, 2) << "the later photo moved up";
+  EXPECT_FALSE(fs::exists(game.dataFolder() / "gfx/MyPhotos/own/ben.jpg"));
+  EXPECT_TRUE(game.has("/Canvas/GroupPhotos/" + SceneMyPhotosScript::photoName(2)));
+  EXPECT_FALSE(game.has("/Canvas/GroupPhotos/" + SceneMyPhotosScript::photoName(3)));
 }
 
 // Runs SQL on a catalogue file.
