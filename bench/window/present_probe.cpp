@@ -51,6 +51,12 @@ long long nowUs() {
   return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
+void notePresent() {
+  Probe& p = probe();
+  if (p.presents++ == 0) p.firstPresentUs = nowUs();
+  writeReport(p);
+}
+
 template <typename F>
 F real(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
@@ -73,9 +79,16 @@ extern "C" SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint3
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   static const auto next = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
   next(renderer);
-  Probe& p = probe();
-  if (p.presents++ == 0) p.firstPresentUs = nowUs();
-  writeReport(p);
+  notePresent();
+}
+
+// Presenting only the changed parts of the window surface is a presented frame too.
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static const auto next =
+      real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+  const int result = next(window, rects, count);
+  notePresent();
+  return result;
 }
 
 extern "C" void SDL_DestroyWindow(SDL_Window* window) {

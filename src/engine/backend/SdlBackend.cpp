@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/backend/BackendLog.h"
+#include "engine/backend/ChangedRegions.h"
 #include "engine/backend/MixerAudioDevice.h"
 #include "engine/backend/RendererChoice.h"
 #include "engine/backend/SdlEventMapper.h"
@@ -104,6 +106,9 @@ bool SdlBackend::open(const WindowConfig& config) {
     return false;
   }
   rendererDescription_ = chosen.description;
+  SDL_RendererInfo info;
+  drawsOnWindowSurface_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
   backendLog(BackendLogLevel::Info, "window: drawing with " + chosen.description);
   SDL_RenderSetLogicalSize(renderer_, config.width, config.height);
   drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
@@ -144,11 +149,32 @@ void SdlBackend::waitForEvents(double seconds) {
 void SdlBackend::render(const DrawList& frame) {
   if (!drawer_) return;
   if (!stale_ && frame == snapshot_->last()) return;
-  drawer_->draw(frame);
-  SDL_RenderPresent(renderer_);
+  if (stale_ || !presentChangedRegions(frame)) {
+    drawer_->draw(frame);
+    SDL_RenderPresent(renderer_);
+  }
   snapshot_->keep(frame);
   stale_ = false;
   ++framesDrawn_;
+}
+
+bool SdlBackend::presentChangedRegions(const DrawList& frame) {
+  int width = 0, height = 0;
+  if (!drawsOnWindowSurface_ || !drawer_->drawsPixelForPixel() ||
+      SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+    return false;
+  }
+  const std::optional<std::vector<SDL_Rect>> regions =
+      changedRegions(snapshot_->last(), frame, width, height);
+  if (!regions) return false;
+  if (regions->empty()) return true;  // what changed lies outside the window
+  drawer_->drawRegions(frame, *regions);
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window_, regions->data(), static_cast<int>(regions->size())) !=
+      0) {
+    stale_ = true;  // the window's surface is being remade: the next frame is drawn whole
+  }
+  return true;
 }
 
 bool SdlBackend::saveFrame(const std::string& pngPath) {

@@ -1,7 +1,9 @@
 // The windowed backend: a resizable SDL2 window with the 480 x 800 layout letterboxed into
 // it, mouse, touch and keys as input events, drawing through SDL's renderer and sound
 // through SDL_mixer. Saved frames are drawn in software, so they match the headless ones.
-// A frame equal to the one on screen is not drawn again unless the window needs it.
+// A frame equal to the one on screen is not drawn again unless the window needs it; on SDL's
+// software renderer, which draws on the window surface and keeps it, only what changed is drawn
+// and sent to the screen.
 // F11 or Alt+Enter toggles the full screen.
 #pragma once
 
@@ -62,6 +64,10 @@ class SdlBackend : public Backend {
   static void wake();
 
  private:
+  // Draws only where the frame changed and presents those rectangles; false when the frame
+  // is to be drawn whole.
+  bool presentChangedRegions(const DrawList& frame);
+
   std::shared_ptr<FontSet> fonts_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -71,6 +77,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<SdlGamepads> gamepads_;  // hot-plugged game controllers
   std::unique_ptr<MixerAudioDevice> audio_;
   std::string rendererDescription_;
+  bool drawsOnWindowSurface_ = false;  // SDL's software renderer, which keeps its pixels
   bool videoStarted_ = false;
   bool stale_ = true;
   std::uint64_t framesDrawn_ = 0;  // the window needs drawing even if the frame is unchanged

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/backend/BackendLog.h"
+#include "engine/backend/ChangedRegions.h"
+#include "engine/backend/SpriteGeometry.h"
 
 namespace engine {
 
@@ -38,26 +40,7 @@ bool opaqueImage(const Texture& image) {
   return true;
 }
 
-bool turned(float degrees) { return std::fmod(degrees, 360.0f) != 0.0f; }
-
 bool integral(float v) { return std::floor(v) == v; }
-
-// The sprite's pixels of its image (all of it when no source is given); false when that
-// leaves nothing to draw.
-bool sourceRect(const DrawSprite& item, SDL_Rect& src) {
-  const Texture& image = *item.image;
-  src = {0, 0, image.width, image.height};
-  if (item.source.w <= 0.0f || item.source.h <= 0.0f) return true;
-  const int x0 = std::clamp(static_cast<int>(std::lround(item.source.x)), 0, image.width);
-  const int y0 = std::clamp(static_cast<int>(std::lround(item.source.y)), 0, image.height);
-  const int x1 =
-      std::clamp(static_cast<int>(std::lround(item.source.x + item.source.w)), 0, image.width);
-  const int y1 =
-      std::clamp(static_cast<int>(std::lround(item.source.y + item.source.h)), 0, image.height);
-  if (x1 <= x0 || y1 <= y0) return false;
-  src = {x0, y0, x1 - x0, y1 - y0};
-  return true;
-}
 
 }  // namespace
 
@@ -76,8 +59,34 @@ void SdlRenderer::draw(const DrawList& frame) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   if (!firstItemCoversTarget(frame)) SDL_RenderClear(renderer_);
+  drawItems(frame, nullptr);
+  if (frame_ % kSweepEveryFrames == 0) sweep();
+}
+
+void SdlRenderer::drawRegions(const DrawList& frame, const std::vector<SDL_Rect>& regions) {
+  ++frame_;
+  const SDL_Color clear = toSdl(frame.clear);
+  const bool covered = firstItemCoversTarget(frame);
+  for (const SDL_Rect& region : regions) {
+    SDL_RenderSetClipRect(renderer_, &region);
+    if (!covered) {  // a clear would ignore the clip rectangle
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+      SDL_RenderFillRect(renderer_, &region);
+    }
+    drawItems(frame, &region);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (frame_ % kSweepEveryFrames == 0) sweep();
+}
+
+void SdlRenderer::drawItems(const DrawList& frame, const SDL_Rect* clip) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawItem& item : frame.items) {
+    if (clip) {  // SDL would clip it away, after queueing it and setting its state
+      const std::optional<SDL_Rect> extent = drawnExtent(item);
+      if (extent && !SDL_HasIntersection(&*extent, clip)) continue;
+    }
     std::visit(
         [this](const auto& it) {
           using T = std::decay_t<decltype(it)>;
@@ -88,7 +97,16 @@ void SdlRenderer::draw(const DrawList& frame) {
         },
         item);
   }
-  if (frame_ % kSweepEveryFrames == 0) sweep();
+}
+
+bool SdlRenderer::drawsPixelForPixel() const {
+  float scaleX = 0.0f, scaleY = 0.0f;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  int width = 0, height = 0;
+  return SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && scaleX == 1.0f &&
+         scaleY == 1.0f && view.x == 0 && view.y == 0 && view.w == width && view.h == height;
 }
 
 bool SdlRenderer::firstItemCoversTarget(const DrawList& frame) {
@@ -96,21 +114,15 @@ bool SdlRenderer::firstItemCoversTarget(const DrawList& frame) {
   const auto* sprite = std::get_if<DrawSprite>(&frame.items.front());
   SDL_Rect src;
   if (!sprite || !sprite->image || turned(sprite->rotationDegrees) ||
-      toSdl(sprite->color).a != 255 || !sourceRect(*sprite, src)) {
+      toSdl(sprite->color).a != 255 || !spriteSource(*sprite, src)) {
     return false;
   }
   const ImageEntry* entry = imageTexture(sprite->image);
   if (!entry->texture || !entry->opaque) return false;
   // only at one drawn pixel per output pixel, with no letterbox bars to clear
-  float scaleX = 0.0f, scaleY = 0.0f;
-  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  SDL_Rect view;
-  SDL_RenderGetViewport(renderer_, &view);
+  if (!drawsPixelForPixel()) return false;
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || scaleX != 1.0f ||
-      scaleY != 1.0f || view.x != 0 || view.y != 0 || view.w != width || view.h != height) {
-    return false;
-  }
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
   const RectF& d = sprite->dest;
   return integral(d.x) && integral(d.y) && integral(d.w) && integral(d.h) && d.x <= 0.0f &&
          d.y <= 0.0f && d.x + d.w >= static_cast<float>(width) &&
@@ -158,7 +170,7 @@ void SdlRenderer::drawSprite(const DrawSprite& item) {
   if (!entry->texture) return;
   SDL_Texture* texture = entry->texture;
   SDL_Rect src;
-  if (!sourceRect(item, src)) return;
+  if (!spriteSource(item, src)) return;
   const SDL_Color c = toSdl(item.color);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);

@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/FontSet.h"
 #include "engine/backend/TextDrawer.h"
 #include "engine/render/DrawList.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -28,6 +30,11 @@ class SdlRenderer {
   // Clears to the frame's colour (unless its first item covers every pixel) and draws its
   // items back to front (does not present).
   void draw(const DrawList& frame);
+  // Draws the frame again only inside `regions` (target pixels) over the pixels of the frame
+  // before, which the target keeps; `changedRegions` says where (does not present).
+  void drawRegions(const DrawList& frame, const std::vector<SDL_Rect>& regions);
+  // One drawn pixel per target pixel, over the whole target (no stretching, no letterbox).
+  bool drawsPixelForPixel() const;
 
   std::size_t cachedImages() const { return images_.size(); }
   const TextDrawer& text() const { return text_; }
@@ -42,6 +49,8 @@ class SdlRenderer {
 
   // An opaque picture copied over the whole target first makes clearing it needless.
   bool firstItemCoversTarget(const DrawList& frame);
+  // Every item, or those that may touch `clip` when one is given.
+  void drawItems(const DrawList& frame, const SDL_Rect* clip);
   void drawSprite(const DrawSprite& item);
   void drawRect(const DrawRect& item);
   ImageEntry* imageTexture(const std::shared_ptr<const Texture>& image);
