@@ -1,7 +1,9 @@
 #!/bin/bash
 # Makes the navigation scenes' screenshots in docs/screenshots/ from a windowed run under a
 # virtual X screen: the menu, the map with a refused continent, Cute's detail after two
-# cleared levels, the how-to and the finished ending. Usage: take-screenshots.sh PROGRAM
+# cleared levels, the how-to, the finished ending, and "My photos" after a drop of five
+# pictures and a text file, with the grown-ups' list and its question before a removal.
+# Usage: take-screenshots.sh PROGRAM
 program="$1"
 source "$(dirname "$0")/../window-shots.sh"
 
@@ -40,7 +42,40 @@ quit
 STEPS
 printf 'wait 35.5\nscreenshot %s/ending.png\nquit\n' "$out" > "$work/ending.txt"
 
+# our own pictures stand in for a family's photos
+src="$(dirname "$0")/../../../assets/gfx"
+mkdir -p "$work/photos"
+cp "$src/Cute/Puppy.jpg" "$work/photos/Our_dog_Biscuit.jpg"
+cp "$src/Cute/Kitten.jpg" "$work/photos/Mittens.jpg"
+cp "$src/Europe/Hedgehog.jpg" "$work/photos/Garden_visitor.jpg"
+cp "$src/Africa/Giraffe.jpg" "$work/photos/Zoo_day.jpg"
+cp "$src/Asia/GiantPanda.jpg" "$work/photos/Panda_trip.jpg"
+echo "milk, eggs" > "$work/photos/notes.txt"
+p="$work/photos"
+cat > "$work/photos.txt" <<STEPS
+frames 3
+tap /Canvas/ButtonPlay
+frames 3
+tap /Canvas/Button (6)
+frames 3
+drop $p/Our_dog_Biscuit.jpg $p/Mittens.jpg $p/notes.txt $p/Garden_visitor.jpg $p/Zoo_day.jpg $p/Panda_trip.jpg
+wait 0.6
+screenshot $out/my-photos.png
+quit
+STEPS
+cat > "$work/photo-list.txt" <<STEPS
+frames 3
+screenshot $out/my-photos-list.png
+tap /Canvas/GroupPhotos/Photo (3)
+frames 3
+screenshot $out/my-photos-remove.png
+quit
+STEPS
+
 in_window "$program" --dev --data-dir "$work/data" --script "$work/walk.txt"
+in_window "$program" --data-dir "$work/photo-data" --script "$work/photos.txt"
+in_window "$program" --scene SceneMyPhotos --data-dir "$work/photo-data" \
+  --script "$work/photo-list.txt"
 in_window "$program" --scene SceneEnding --data-dir "$work/data" \
   --script "$work/ending.txt"
 echo "take-screenshots: ok"
