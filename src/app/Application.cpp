@@ -20,12 +20,12 @@
 #include "engine/script/SceneProbe.h"
 #include "engine/ui/DesignLayout.h"
 #include "engine/world/World.h"
+#include "game/data/StartOptions.h"
 #include "game/scene/GameScenes.h"
 #include "library/log/CFileUtil.h"
 #include "library/math/CRandomUtil.h"
 #include "toolkit/focus/UFocusNavigator.h"
 #include "toolkit/localization/S_LanguageScript.h"
-#include "toolkit/localization/ULanguageChoice.h"
 #include "toolkit/localization/USceneTextTranslator.h"
 
 #ifdef __EMSCRIPTEN__
@@ -63,6 +63,7 @@ class WorldHost : public engine::LoopClient, public engine::ScriptHost {
     const bool keepAwake = mWorld.screen().sleepTimeout() == engine::Screen::kNeverSleep;
     if (mWindow && keepAwake != mKeptAwake) mWindow->setScreenSaver(!keepAwake);
     mKeptAwake = keepAwake;
+    if (mWindow) showFullScreen();
     if (mWindow && mClaim && mClaim->takeRequest()) {
       engine::Log::info("a second start on this data folder: the window comes forward");
       mWindow->bringWindowForward();
@@ -80,11 +81,24 @@ class WorldHost : public engine::LoopClient, public engine::ScriptHost {
   bool saveFrame(const std::string& pngPath) override { return mBackend.saveFrame(pngPath); }
 
  private:
+  // The game's wish goes to the window; a switch by the window's own key (F11) comes back.
+  void showFullScreen() {
+    engine::Screen& screen = mWorld.screen();
+    if (screen.fullScreen() != mFullScreen) {
+      mFullScreen = screen.fullScreen();
+      mWindow->setFullscreen(mFullScreen);
+    } else if (mWindow->isFullscreen() != mFullScreen) {
+      mFullScreen = mWindow->isFullscreen();
+      screen.setFullScreen(mFullScreen);
+    }
+  }
+
   engine::World& mWorld;
   engine::Backend& mBackend;
   engine::SdlBackend* mWindow;  // null when headless
   SingleWindow* mClaim;         // null when headless or when no claim could be made
   bool mKeptAwake = false;
+  bool mFullScreen = false;  // what the window was last set to
 };
 
 std::string iconPath(const std::vector<fs::path>& roots) {
@@ -217,12 +231,10 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   world.setFileChooser(session->fileChooser.get());
   // The translator lives through every scene, with the player's language loaded, and
   // translates each scene's marked texts.
-  using Assets::Scripts::UUtility::S_LanguageScript;
-  using Assets::Scripts::UUtility::ULanguageChoice;
   engine::GameObject& translator = world.createObject("LanguageTranslator");
   translator.addComponent<Assets::Scripts::UUtility::USceneTextTranslator>();
-  translator.addComponent<S_LanguageScript>().loadFromResources(
-      options.language.value_or(ULanguageChoice::fromEnvironment(&std::getenv)));
+  translator.addComponent<Assets::Scripts::UUtility::S_LanguageScript>();
+  Assets::Scripts::AView::Data::applyStartOptions(world, options.language, &std::getenv);
   // Keyboard play: a focus ring over the controls of whatever scene shows.
   world.createObject("FocusNavigator").addComponent<Assets::Scripts::UUtility::UFocusNavigator>();
   sandbox::registerSandbox(world.scenes());

@@ -185,10 +185,15 @@ bool SdlBackend::saveFrame(const std::string& pngPath) {
   return snapshot_->save(pngPath);
 }
 
-void SdlBackend::toggleFullscreen() {
-  if (!window_) return;
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+void SdlBackend::toggleFullscreen() { setFullscreen(!isFullscreen()); }
+
+bool SdlBackend::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::setFullscreen(bool full) {
+  if (!window_ || full == isFullscreen()) return;
+  if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     backendLog(BackendLogLevel::Warning,
                std::string("window: cannot switch the full screen: ") + SDL_GetError());
   }

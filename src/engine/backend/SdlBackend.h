@@ -50,6 +50,8 @@ class SdlBackend : public Backend {
   float displayDpi(float fallback) const;
   // Between the window and the full screen; F11 and Alt+Enter do the same.
   void toggleFullscreen();
+  void setFullscreen(bool full);
+  bool isFullscreen() const;
   // Takes the window off the screen at once; sound plays on until the backend goes. Frames
   // after it are neither drawn nor kept for saving.
   void closeWindow();

@@ -30,6 +30,10 @@ class Screen {
   // kNeverSleep keeps the screen awake; kSystemSleep leaves it to the system.
   int sleepTimeout() const { return sleepTimeout_; }
   void setSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
+  // The window covers the whole screen. The program's host shows what is set here, and sets
+  // it back when the player switches by a key of the window (F11).
+  bool fullScreen() const { return fullScreen_; }
+  void setFullScreen(bool on) { fullScreen_ = on; }
 
  private:
   int width_ = kDesignWidth;
@@ -38,6 +42,7 @@ class Screen {
   int vSyncCount_ = 1;
   int targetFrameRate_ = -1;
   int sleepTimeout_ = kSystemSleep;
+  bool fullScreen_ = false;
 };
 
 }  // namespace engine

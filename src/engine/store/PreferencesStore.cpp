@@ -213,7 +213,7 @@ void PreferencesStore::keepAside() {
 void PreferencesStore::set(const std::string& key, Value value) {
   values_[key] = std::move(value);
   dirty_.insert(key);
-  deleted_.erase(key);
+  if (deleted_.erase(key) > 0 || clearAll_) replaced_.insert(key);
 }
 
 void PreferencesStore::setInt(const std::string& key, std::int32_t value) { set(key, value); }
@@ -255,6 +255,7 @@ const PreferencesStore::Value* PreferencesStore::find(std::string_view key) cons
 void PreferencesStore::deleteKey(const std::string& key) {
   if (values_.erase(key) == 0) return;
   dirty_.erase(key);
+  replaced_.erase(key);
   deleted_.insert(key);
 }
 
@@ -262,6 +263,7 @@ void PreferencesStore::deleteAll() {
   values_.clear();
   dirty_.clear();
   deleted_.clear();
+  replaced_.clear();
   clearAll_ = true;
 }
 
@@ -332,7 +334,7 @@ bool PreferencesStore::write() {
   std::map<std::string, Value, std::less<>> merged;
   for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
     const Value* v = &values_.at(*it);
-    if (const MergeRule* rule = mergeRuleFor(*it)) {
+    if (const MergeRule* rule = replaced_.contains(*it) ? nullptr : mergeRuleFor(*it)) {
       sqlite3_reset(get);
       sqlite3_bind_text(get, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
       const int rc = sqlite3_step(get);
@@ -356,6 +358,7 @@ bool PreferencesStore::write() {
     for (auto& [key, value] : merged) values_[key] = std::move(value);
     dirty_.clear();
     deleted_.clear();
+    replaced_.clear();
     clearAll_ = false;
     keepSavedData();
     return true;

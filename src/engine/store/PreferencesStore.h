@@ -52,6 +52,8 @@ class PreferencesStore {
   // The value under `key` whatever its type, null for a missing key (valid until the next
   // change of the store).
   const Value* find(std::string_view key) const;
+  // A key deleted and set again before the next flush is written as set, without its merge
+  // rule: how a reset replaces values that the rule would otherwise keep.
   void deleteKey(const std::string& key);
   void deleteAll();
   std::size_t size() const { return values_.size(); }
@@ -101,6 +103,7 @@ class PreferencesStore {
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;
   std::set<std::string, std::less<>> deleted_;
+  std::set<std::string, std::less<>> replaced_;  // deleted, then set: written unmerged
   bool clearAll_ = false;
   std::map<std::string, MergeRule, std::less<>> mergeRules_;
   std::map<std::string, std::string, std::less<>> facts_;

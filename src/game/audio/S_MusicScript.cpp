@@ -19,6 +19,10 @@ void S_MusicScript::playMusic() {
   if (mIsMusicOn && mAudioSource) mAudioSource->play();
 }
 
+void S_MusicScript::setVolume(float pVolume) {
+  if (mAudioSource) mAudioSource->setVolume(pVolume);
+}
+
 void S_MusicScript::stopMusic() {
   if (mAudioSource) mAudioSource->stop();
 }

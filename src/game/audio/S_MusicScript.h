@@ -22,6 +22,8 @@ class S_MusicScript : public engine::Behaviour {
   void playMusic();
   // Stops the source whatever the flag.
   void stopMusic();
+  // The music's loudness, 0-1, also while it plays.
+  void setVolume(float pVolume);
 
   // Set in the scene; the source's own clip is what plays.
   std::shared_ptr<const engine::AudioClip> PAudioClip_Music;

@@ -33,6 +33,10 @@ void S_SoundScript::play(Enum::EnumSound pEnumSound) {
   if (S_SoundScript* sound = getInstance()) sound->playSound(pEnumSound);
 }
 
+void S_SoundScript::setVolume(float pVolume) {
+  if (mAudioSource) mAudioSource->setVolume(pVolume);
+}
+
 void S_SoundScript::playSound(Enum::EnumSound pEnumSound) {
   if (!mIsSoundOn || !mAudioSource) return;
   const std::shared_ptr<const engine::AudioClip>* clip = nullptr;

@@ -23,6 +23,8 @@ class S_SoundScript : public engine::Behaviour {
   bool getIsSoundOn() const { return mIsSoundOn; }
   // Nothing while the flag is off, and nothing for None or an unnamed value.
   void playSound(Enum::EnumSound pEnumSound);
+  // The loudness, 0-1, of the effects played from now on.
+  void setVolume(float pVolume);
 
   std::shared_ptr<const engine::AudioClip> PAudioClip_Click;
   std::shared_ptr<const engine::AudioClip> PAudioClip_Elephant;

@@ -20,10 +20,16 @@ bool SingletonData::isHasInstance() { return sSingletonData != nullptr; }
 void SingletonData::checkInitialAllPreference(bool pIsForceResetAll) {
   if (UUtility::UPrefsUtil::getBool(kFirstInitialKey) && !pIsForceResetAll) return;
   UUtility::ULog::d(kFirstInitialKey);
-  if (pIsForceResetAll) PPreferencesUser->deleteFromPreferences();
+  if (pIsForceResetAll) PPreferencesUser->forgetStoredValues();
   PPreferencesUser->setDefaultValueAndSave();
   PPreferencesGameOptions->setDefaultValueAndSave();
   UUtility::UPrefsUtil::setBool(kFirstInitialKey, true);
+}
+
+void SingletonData::resetProgress() {
+  UUtility::ULog::d("SingletonData.resetProgress");
+  PPreferencesUser->forgetStoredValues();
+  PPreferencesUser->setDefaultValueAndSave();
 }
 
 void SingletonData::loadAllPreference() {

@@ -16,9 +16,12 @@ class SingletonData {
   static bool isHasInstance();
 
   // Writes the defaults of both records and the flag "IsFirstInitial_v100" when the flag is
-  // missing, or always when pIsForceResetAll is true (the stored progress is erased first,
-  // since a save never lowers it).
+  // missing, or always when pIsForceResetAll is true (the stored progress is then written
+  // over, since a save never lowers it).
   void checkInitialAllPreference(bool pIsForceResetAll);
+  // Back to a first start's progress (nothing cleared, the first-start locks), written over
+  // the stored progress in one flush; the options and the catalogue's levels stay.
+  void resetProgress();
   // Replaces the records' values by what the store holds.
   void loadAllPreference();
   // Opens the categories whose chain predecessor is cleared up to the catalogue's last level

@@ -1,4 +1,4 @@
-// Row, column and piece counts of the puzzle grid modes.
+// Row, column and piece counts of the puzzle grid modes, and the grid a difficulty plays.
 #include "game/enum/EnumPuzzleUtil.h"
 
 namespace Assets::Scripts::AView::Enum {
@@ -32,6 +32,18 @@ int32_t EnumPuzzleUtil::getColumns(EnumPuzzleMode enPuzzleMode) {
 
 int32_t EnumPuzzleUtil::getTotalCount(EnumPuzzleMode enPuzzleMode) {
   return getRows(enPuzzleMode) * getColumns(enPuzzleMode);
+}
+
+EnumPuzzleMode EnumPuzzleUtil::getPlayedMode(EnumPuzzleMode enCatalogueMode,
+                                             EnumDifficulty enDifficulty) {
+  switch (enDifficulty) {
+    case EnumDifficulty::Easier:
+      return EnumPuzzleMode::m3x3;
+    case EnumDifficulty::Harder:
+      return EnumPuzzleMode::m4x5;
+    default:
+      return enCatalogueMode;
+  }
 }
 
 }  // namespace Assets::Scripts::AView::Enum

@@ -12,6 +12,7 @@
 #include "engine/world/World.h"
 #include "engine/input/Input.h"
 #include "game/ads/S_AdmobScript.h"
+#include "game/audio/AudioOptions.h"
 #include "game/audio/S_SoundScript.h"
 #include "game/board/PuzzleBoard.h"
 #include "game/const/ConstV.h"
@@ -124,13 +125,8 @@ void SceneGameScript::awake() {
 
 void SceneGameScript::start() {
   selectFirstPuzzleWhenNoneChosen(*mSingletonData);
-  // The effects follow the one sound switch also when the game was started on this scene.
-  if (S_SoundScript* sound = S_SoundScript::getInstance(); sound && mSingletonData->PPreferencesGameOptions)
-    sound->setIsSoundOn(mSingletonData->PPreferencesGameOptions->IsSoundOn);
-  if (const auto& options = mSingletonData->PPreferencesGameOptions) {
-    UUtility::S_VoiceScript::setIsSoundOn(options->IsSoundOn);
-    UUtility::S_VoiceScript::setIsVoiceOn(options->IsVoiceOn);
-  }
+  // The effects and the voice follow the options also when the game was started on this scene.
+  if (const auto& options = mSingletonData->PPreferencesGameOptions) applyAudioOptions(*options);
   loadCutFrom();
   setTextCurrentAndTotal();
   resetHintCountValueAndReflash();
@@ -202,6 +198,8 @@ void SceneGameScript::loadCutFrom(const std::string& pFolderPath, const std::str
   dropPick();
   hideAllImage();
   mCListViewPiece_Use.clear();
+  if (const auto& options = mSingletonData->PPreferencesGameOptions)
+    pEnumPuzzleMode = Enum::EnumPuzzleUtil::getPlayedMode(pEnumPuzzleMode, options->getDifficulty());
   const std::string path =
       pFolderPath + CUtility::CStringUtil::getFileNameWithoutExtName(pImageFileName);
   // the puzzle's photo is freed with the scene; the shared art stays decoded

@@ -1,6 +1,7 @@
 // The voice: clip names and folders, the switches, the scene's voice object and its turns.
 #include "toolkit/localization/S_VoiceScript.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/world/World.h"
@@ -52,6 +53,8 @@ void S_VoiceScript::setIsVoiceOn(bool pIsOn) {
   sIsVoiceOn = pIsOn;
   if (!pIsOn) silence();
 }
+
+void S_VoiceScript::setVolume(float pVolume) { sVolume = std::clamp(pVolume, 0.0f, 1.0f); }
 
 void S_VoiceScript::say(engine::World& pWorld, const std::string& pText, bool pAfterCurrent) {
   if (!getIsOn()) return;
@@ -112,6 +115,7 @@ bool S_VoiceScript::isSpeaking() const {
 void S_VoiceScript::playNext() {
   if (mWaiting.empty() || !mAudioSource) return;
   mAudioSource->setClip(mWaiting.front());
+  mAudioSource->setVolume(sVolume);
   mWaiting.pop_front();
   mAudioSource->play();
 }

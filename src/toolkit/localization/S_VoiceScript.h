@@ -43,6 +43,9 @@ class S_VoiceScript : public engine::Behaviour {
   static void setIsSoundOn(bool pIsOn);
   static void setIsVoiceOn(bool pIsOn);
   static bool getIsOn() { return sIsSoundOn && sIsVoiceOn; }
+  // The voice's loudness, 0-1, from its next clip on.
+  static void setVolume(float pVolume);
+  static float getVolume() { return sVolume; }
 
   // Reads pText in pWorld's scene (its voice object made on first use): the whole text when
   // it is a key with a clip, else each line that has one, in turn. Nothing while a switch is
@@ -72,6 +75,7 @@ class S_VoiceScript : public engine::Behaviour {
   static inline engine::Handle<S_VoiceScript> mInstance;
   static inline bool sIsSoundOn = true;
   static inline bool sIsVoiceOn = true;
+  static inline float sVolume = 1.0f;
 };
 
 }  // namespace Assets::Scripts::UUtility

@@ -17,6 +17,21 @@ std::optional<CEnumLanguage> ULanguageChoice::fromName(std::string_view pName) {
   return std::nullopt;
 }
 
+std::string ULanguageChoice::toName(CEnumLanguage pLanguage) {
+  switch (pLanguage) {
+    case CEnumLanguage::English:
+      return "en";
+    case CEnumLanguage::ChineseTraditional:
+      return "zh_TW";
+    case CEnumLanguage::ChineseSimplified:
+      return "zh_CN";
+    case CEnumLanguage::Japanese:
+      return "ja";
+    default:
+      return {};
+  }
+}
+
 std::optional<CEnumLanguage> ULanguageChoice::fromLocale(std::string_view pLocale) {
   // language[_territory][.codeset][@modifier]
   const std::size_t end = pLocale.find_first_of(".@");
@@ -45,6 +60,14 @@ CEnumLanguage ULanguageChoice::fromEnvironment(const EnvReader& pGetEnv) {
     return fromLocale(value).value_or(CEnumLanguage::English);
   }
   return CEnumLanguage::English;
+}
+
+CEnumLanguage ULanguageChoice::decide(std::optional<CEnumLanguage> pCommandLine,
+                                     std::optional<CEnumLanguage> pChosen,
+                                     const EnvReader& pGetEnv) {
+  if (pCommandLine) return *pCommandLine;
+  if (pChosen) return *pChosen;
+  return fromEnvironment(pGetEnv);
 }
 
 }  // namespace Assets::Scripts::UUtility

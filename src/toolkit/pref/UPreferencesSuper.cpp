@@ -117,12 +117,16 @@ void UPreferencesSuper::subSetPreferencesByType(const CFieldInfo& pFieldInfo) {
 }
 
 void UPreferencesSuper::deleteFromPreferences() {
+  if (engine::PreferencesStore* store = forgetStoredValues()) store->flush();
+}
+
+engine::PreferencesStore* UPreferencesSuper::forgetStoredValues() {
   const CRecordObject record = self();
   engine::PreferencesStore* store = UPrefsUtil::store();
-  if (!record || store == nullptr) return;
+  if (!record || store == nullptr) return nullptr;
   for (const CFieldInfo& field : record.type()->fields())
     store->deleteKey(record.type()->fullName() + "." + field.name());
-  store->flush();
+  return store;
 }
 
 void UPreferencesSuper::loadFromPreferences() {

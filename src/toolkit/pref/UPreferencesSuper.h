@@ -36,6 +36,10 @@ class UPreferencesSuper {
   void saveFieldsToPreferences(const std::vector<std::string_view>& pFieldNames);
   // Deletes every field's key from the store and flushes (the fields keep their values).
   void deleteFromPreferences();
+  // Deletes every field's key in memory, not yet on disk: the next save then writes the
+  // fields over what the store holds, without the record's merge rule, in its one flush (a
+  // reset that no kill leaves half done). The store, or null when nothing was done.
+  engine::PreferencesStore* forgetStoredValues();
   // Reads every field whose key is in the store; the others keep their values.
   void loadFromPreferences();
 

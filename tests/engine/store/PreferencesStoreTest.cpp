@@ -316,5 +316,29 @@ TEST(PreferencesStore, AMergeRuleKeepsWhatAnotherWriterSavedMeanwhile) {
   EXPECT_EQ(reopened.getInt("Assets.Scripts.AView.Pref.new"), 2) << "nothing on disk to merge";
 }
 
+TEST(PreferencesStore, AKeyDeletedAndSetAgainBeforeAFlushIsWrittenOverItsMergeRule) {
+  test::TempDir dir;
+  const auto file = storeWithLevel(dir, 6);
+  const auto higher = [](std::string_view, const PreferencesStore::Value& onDisk,
+                         const PreferencesStore::Value& mine) {
+    return std::max(std::get<std::int32_t>(onDisk), std::get<std::int32_t>(mine));
+  };
+  PreferencesStore store(file);
+  store.setMergeRule("Assets.Scripts.AView.Pref.", higher);
+  store.deleteKey(kLevelKey);
+  store.setInt(kLevelKey, 0);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(PreferencesStore(file).getInt(kLevelKey, -1), 0) << "the reset reached the disk";
+
+  store.setInt(kLevelKey, 0);  // a later save merges again
+  {
+    PreferencesStore other(file);
+    other.setInt(kLevelKey, 2);
+    ASSERT_TRUE(other.flush());
+  }
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(PreferencesStore(file).getInt(kLevelKey), 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Row, column and piece counts of every grid mode, and of values that name no grid.
+// Row, column and piece counts of every grid mode, and of values that name no grid; the grid
+// each difficulty plays.
 #include "game/enum/EnumPuzzleUtil.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,17 @@ TEST(EnumPuzzleUtilTest, CountsOfEveryModeAndOfUnnamedValues) {
     EXPECT_EQ(EnumPuzzleUtil::getRows(mode), c.rows) << "value " << c.value;
     EXPECT_EQ(EnumPuzzleUtil::getColumns(mode), c.columns) << "value " << c.value;
     EXPECT_EQ(EnumPuzzleUtil::getTotalCount(mode), c.total) << "value " << c.value;
+  }
+}
+
+TEST(EnumPuzzleUtilTest, EasierPlaysEveryGridAs3x3AndHarderAs4x5) {
+  using Assets::Scripts::AView::Enum::EnumDifficulty;
+  for (const auto mode :
+       {EnumPuzzleMode::m3x3, EnumPuzzleMode::m3x4, EnumPuzzleMode::m4x4, EnumPuzzleMode::m4x5}) {
+    EXPECT_EQ(EnumPuzzleUtil::getPlayedMode(mode, EnumDifficulty::AsDesigned), mode);
+    EXPECT_EQ(EnumPuzzleUtil::getPlayedMode(mode, EnumDifficulty::Easier), EnumPuzzleMode::m3x3);
+    EXPECT_EQ(EnumPuzzleUtil::getPlayedMode(mode, EnumDifficulty::Harder), EnumPuzzleMode::m4x5);
+    EXPECT_EQ(EnumPuzzleUtil::getPlayedMode(mode, static_cast<EnumDifficulty>(9)), mode);
   }
 }
 

@@ -1,6 +1,6 @@
-// The player's language from a command-line name or the locale variables: territories that
-// pick the Chinese script, codesets and modifiers ignored, the variables' order, and English
-// whenever nothing fits.
+// The player's language from a command-line name, the game's own choice or the locale
+// variables: territories that pick the Chinese script, codesets and modifiers ignored, the
+// variables' order, which source wins, and English whenever nothing fits.
 #include "toolkit/localization/ULanguageChoice.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +66,28 @@ TEST(ULanguageChoice, TheFirstSetVariableDecidesAndEnglishIsTheFallback) {
   EXPECT_EQ(from({{"LC_ALL", "fr_FR"}, {"LANG", "ja_JP"}}), CEnumLanguage::English);
   EXPECT_EQ(from({}), CEnumLanguage::English);
   EXPECT_EQ(ULanguageChoice::fromEnvironment(nullptr), CEnumLanguage::English);
+}
+
+TEST(ULanguageChoice, TheCommandLineWinsOverTheGamesChoiceWhichWinsOverTheEnvironment) {
+  const auto japaneseLocale = [](const char* name) -> const char* {
+    return std::string(name) == "LANG" ? "ja_JP.UTF-8" : nullptr;
+  };
+  struct Case {
+    std::optional<CEnumLanguage> commandLine, chosen;
+    CEnumLanguage expected;
+  };
+  const Case cases[] = {
+      {CEnumLanguage::ChineseSimplified, CEnumLanguage::ChineseTraditional,
+       CEnumLanguage::ChineseSimplified},
+      {CEnumLanguage::English, std::nullopt, CEnumLanguage::English},
+      {std::nullopt, CEnumLanguage::ChineseTraditional, CEnumLanguage::ChineseTraditional},
+      {std::nullopt, std::nullopt, CEnumLanguage::Japanese},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ULanguageChoice::decide(c.commandLine, c.chosen, japaneseLocale), c.expected);
+  for (const char* name : {"en", "zh_TW", "zh_CN", "ja"})
+    EXPECT_EQ(ULanguageChoice::toName(*ULanguageChoice::fromName(name)), name);
+  EXPECT_EQ(ULanguageChoice::toName(CEnumLanguage::None), "");
 }
 
 }  // namespace
