@@ -6,6 +6,8 @@
 #include "game/scene/SceneEndingBuilder.h"
 #include "game/scene/SceneGameBuilder.h"
 #include "game/scene/SceneGameScript.h"
+#include "game/scene/SceneGrownUpsBuilder.h"
+#include "game/scene/SceneGrownUpsScript.h"
 #include "game/scene/SceneHowToBuilder.h"
 #include "game/scene/SceneMapBuilder.h"
 #include "game/scene/SceneMapDetailBuilder.h"
@@ -31,6 +33,7 @@ void registerGameScenes(engine::World& pWorld, const GameSceneOptions& pOptions)
   pWorld.scenes().add("SceneEnding", buildSceneEnding);
   pWorld.scenes().add("SceneHowTo", buildSceneHowTo);
   pWorld.scenes().add(SceneMyPhotosScript::kSceneName, buildSceneMyPhotos);
+  pWorld.scenes().add(SceneGrownUpsScript::kSceneName, buildSceneGrownUps);
   pWorld.scenes().add(SceneGameScript::kSceneName,
                       [pOptions](engine::World& world) { buildSceneGame(world, pOptions); });
   // Photos dropped on the window become levels of "My photos" whichever scene shows.

@@ -77,4 +77,20 @@ engine::ui::Button& pictureButton(engine::GameObject& pParent, const std::string
   return clicks;
 }
 
+// A pill button "gfx/ui/ButtonPill" with its translated caption in the child "Text"; bind its
+// clicks on the returned button.
+inline engine::ui::Button& pillButton(engine::GameObject& pParent, const std::string& pName,
+                                      float pX, float pY, float pW, float pH, std::string pCaption,
+                                      int pFontSize) {
+  engine::GameObject& button = placed(pParent, pName, pX, pY, pW, pH);
+  button.addComponent<engine::ui::Image>(
+      pParent.world().resources().loadSprite("gfx/ui/ButtonPill"));
+  auto& clicks = button.addComponent<engine::ui::Button>();
+  engine::GameObject& caption = pParent.world().createObject("Text", &button);
+  caption.transform().setSize({pW, pH});
+  caption.setTag("Language");
+  label(caption, std::move(pCaption), pFontSize, kWhite);
+  return clicks;
+}
+
 }  // namespace Assets::Scripts::AView::Layout

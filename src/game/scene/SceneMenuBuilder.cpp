@@ -1,5 +1,6 @@
 // The menu's tree for the 480 x 800 design: the big Play button in the middle, How-to and
-// Ending below it, the Options label button, Sound and Close in the bottom corners.
+// Ending below it, the Options label button, the grown-ups' gate on the sky, Sound and Close
+// in the bottom corners.
 #include "game/scene/SceneMenuBuilder.h"
 
 #include "engine/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "game/scene/SceneLayout.h"
 #include "game/scene/SceneMenuScript.h"
 #include "toolkit/anim/UImageToggleScript.h"
+#include "toolkit/gate/UHoldGateScript.h"
 #include "toolkit/panel/UPanelTemplates.h"
 
 namespace Assets::Scripts::AView {
@@ -22,6 +24,9 @@ constexpr float kCornerSize = 96.0f;
 constexpr float kCornerY = 690.0f;
 constexpr int kVersionFontSize = 18;
 constexpr int kOptionsFontSize = 26;
+constexpr float kGrownUpsX = 388.0f;
+constexpr float kGrownUpsY = 196.0f;
+constexpr float kGrownUpsSize = 72.0f;
 
 // The singletons before their sources, so a copy that removes itself leaves its music asleep.
 void buildAudio(engine::World& pWorld) {
@@ -47,14 +52,17 @@ void buildButtons(GameObject& pCanvas, SceneMenuScript& pController) {
       .gameObject()
       .setActive(false);
 
-  GameObject& options =
-      pictureButton(pCanvas, "ButtonOptions", "ButtonPill", 120.0f, 590.0f, 240.0f, 76.0f,
-                    pController, &SceneMenuScript::onClick_ButtonOptions)
-          .gameObject();
-  GameObject& caption = world.createObject("Text", &options);
-  caption.transform().setSize({240.0f, 76.0f});
-  caption.setTag("Language");
-  Layout::label(caption, "Options", kOptionsFontSize, Layout::kWhite);
+  Layout::pillButton(pCanvas, "ButtonOptions", 120.0f, 590.0f, 240.0f, 76.0f, "Options",
+                     kOptionsFontSize)
+      .onClick()
+      .add(&pController, &SceneMenuScript::onClick_ButtonOptions);
+
+  // The grown-ups' corner, behind a two-second hold, on the sky right of Play.
+  GameObject& grownUps = placed(pCanvas, SceneMenuScript::kGrownUpsName, kGrownUpsX, kGrownUpsY,
+                                kGrownUpsSize, kGrownUpsSize);
+  grownUps.addComponent<engine::ui::Image>(world.resources().loadSprite("gfx/ui/ButtonGrownUps"));
+  grownUps.addComponent<UUtility::UHoldGateScript>().onOpen().add(
+      &pController, &SceneMenuScript::onOpen_GrownUps);
 
   GameObject& sound =
       pictureButton(pCanvas, "ButtonSound", "ButtonSoundOn", 16.0f, kCornerY, kCornerSize,

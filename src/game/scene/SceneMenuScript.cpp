@@ -6,18 +6,19 @@
 
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
+#include "game/audio/AudioOptions.h"
 #include "game/audio/S_MusicScript.h"
 #include "game/audio/S_SoundScript.h"
 #include "game/const/ConstV.h"
 #include "game/data/SingletonData.h"
 #include "game/db/CatalogueUpgrade.h"
+#include "game/scene/SceneGrownUpsScript.h"
 #include "library/math/CVersionData.h"
 #include "sqlite/const/ConstDatabase.h"
 #include "sqlite/helper/CSqliteHelper.h"
 #include "sqlite/helper/TempString.h"
 #include "toolkit/anim/UImageToggleScript.h"
 #include "toolkit/db/USqliteCopyUtil.h"
-#include "toolkit/localization/S_VoiceScript.h"
 #include "toolkit/log/UDebug.h"
 #include "toolkit/log/ULog.h"
 #include "toolkit/lookup/UApp.h"
@@ -39,12 +40,6 @@ const std::string& dbName() { return ConstDatabase::Const_dbPuzzle; }
 
 void playSound(Enum::EnumSound pSound) {
   if (S_SoundScript* sound = S_SoundScript::getInstance()) sound->playSound(pSound);
-}
-
-void setAudioFlags(bool pIsOn) {
-  if (S_SoundScript* sound = S_SoundScript::getInstance()) sound->setIsSoundOn(pIsOn);
-  if (S_MusicScript* music = S_MusicScript::getInstance()) music->setIsMusicOn(pIsOn);
-  UUtility::S_VoiceScript::setIsSoundOn(pIsOn);
 }
 
 void stopMusic() {
@@ -88,8 +83,7 @@ void SceneMenuScript::start() {
     version->setText(CUtility::CVersionData(Const::ConstV::IntVersion).VersionNameWithPrefixV());
 
   const bool isSoundOn = mSingletonData->PPreferencesGameOptions->IsSoundOn;
-  setAudioFlags(isSoundOn);
-  UUtility::S_VoiceScript::setIsVoiceOn(mSingletonData->PPreferencesGameOptions->IsVoiceOn);
+  applyAudioOptions(*mSingletonData->PPreferencesGameOptions);
   reflashSoundUI();
   if (!isSoundOn) stopMusic();
 
@@ -118,6 +112,11 @@ void SceneMenuScript::onClick_ButtonEnding() {
   UUtility::USceneUtil::loadScene("SceneEnding");
 }
 
+void SceneMenuScript::onOpen_GrownUps() {
+  playSound(Enum::EnumSound::Click);
+  UUtility::USceneUtil::loadScene(SceneGrownUpsScript::kSceneName);
+}
+
 void SceneMenuScript::onClick_ButtonCloseApp() { UUtility::UApp::quitGame(); }
 
 void SceneMenuScript::onClick_ButtonCloseAppAsk() {
@@ -137,7 +136,7 @@ void SceneMenuScript::onClick_ButtonSound() {
   Pref::PreferencesGameOptions& options = *mSingletonData->PPreferencesGameOptions;
   options.IsSoundOn = !options.IsSoundOn;
   options.saveOneFieldToPreferences("IsSoundOn");
-  setAudioFlags(options.IsSoundOn);
+  applyAudioOptions(options);
   reflashSoundUI();
   if (!options.IsSoundOn) {
     stopMusic();

@@ -1,7 +1,8 @@
 // The menu's controller: prepares the process each time the menu is created (display
 // settings, first-start defaults, the progress, the catalogue's installation), then serves
 // Play, How-to, Sound, Ending, Close (asked first, in a dialog a small hand does not pass by
-// chance; Escape still ends at once) and the Options button's catalogue diagnostic.
+// chance; Escape still ends at once), the grown-ups' corner behind its hold gate and the
+// Options button's catalogue diagnostic.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -30,6 +31,7 @@ class SceneMenuScript : public engine::Behaviour {
   static constexpr const char* kQuitQuestion = "Leave the game?";
   static constexpr const char* kQuitYes = "Leave";
   static constexpr const char* kQuitNo = "Play on";
+  static constexpr const char* kGrownUpsName = "ButtonGrownUps";
 
   void onClick_ButtonPlay();
   void onClick_ButtonHowTo();
@@ -40,6 +42,8 @@ class SceneMenuScript : public engine::Behaviour {
   void onClick_ButtonCloseApp();
   // The close button: asks, and quits on the dialog's yes.
   void onClick_ButtonCloseAppAsk();
+  // The grown-ups' gate was held long enough: the corner opens.
+  void onOpen_GrownUps();
 
   // The sound button's picture follows the sound option.
   void reflashSoundUI();

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Makes the navigation scenes' screenshots in docs/screenshots/ from a windowed run under a
 # virtual X screen: the menu, the map with a refused continent, Cute's detail after two
-# cleared levels, the how-to, the finished ending, and "My photos" after a drop of five
-# pictures and a text file, with the grown-ups' list and its question before a removal.
+# cleared levels, the how-to, the finished ending, "My photos" after a drop of five pictures
+# and a text file, with the grown-ups' list and its question before a removal, and the
+# grown-ups' corner (opened by holding its button) with the reset's second question.
 # Usage: take-screenshots.sh PROGRAM
 program="$1"
 source "$(dirname "$0")/../window-shots.sh"
@@ -41,6 +42,20 @@ screenshot $out/howto.png
 quit
 STEPS
 printf 'wait 35.5\nscreenshot %s/ending.png\nquit\n' "$out" > "$work/ending.txt"
+yes="/Canvas/PanelYesNo/GroupBack/ImageFrame/ButtonYes"
+cat > "$work/corner.txt" <<STEPS
+frames 3
+press 424 232
+wait 2.3
+release 424 232
+frames 3
+screenshot $out/grown-ups.png
+tap /Canvas/ButtonReset
+tap $yes
+frames 3
+screenshot $out/grown-ups-reset.png
+quit
+STEPS
 
 # our own pictures stand in for a family's photos
 src="$(dirname "$0")/../../../assets/gfx"
@@ -78,4 +93,5 @@ in_window "$program" --scene SceneMyPhotos --data-dir "$work/photo-data" \
   --script "$work/photo-list.txt"
 in_window "$program" --scene SceneEnding --data-dir "$work/data" \
   --script "$work/ending.txt"
+in_window "$program" --data-dir "$work/corner" --script "$work/corner.txt"
 echo "take-screenshots: ok"

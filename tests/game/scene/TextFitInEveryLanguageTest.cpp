@@ -127,6 +127,7 @@ struct Screen {
 TEST_F(TextFitTest, EveryTextOfEveryLanguageStaysInsideItsBox) {
   const std::string play = "/Canvas/ButtonPlay", cute = "/Canvas/Button (0)";
   const std::string newest = "/Canvas/ViewNewest";
+  const std::string kYes = "/Canvas/PanelYesNo/GroupBack/ImageFrame/ButtonYes";
   const std::vector<Screen> screens = {
       {"menu", "SceneMenu", {}, 1.0f},
       {"how-to", "SceneMenu", {"/Canvas/ButtonHowTo"}, 1.0f},
@@ -139,6 +140,10 @@ TEST_F(TextFitTest, EveryTextOfEveryLanguageStaysInsideItsBox) {
       {"puzzle", "SceneMenu", {play, cute, newest}, 1.0f},
       {"introduction", "SceneMenu", {play, cute, newest, "/Canvas/ButtonIntroduction"}, 1.0f},
       {"ending", "SceneEnding", {}, 40.0f},
+      {"grown-ups' corner", "SceneGrownUps", {}, 0.5f},
+      {"reset question", "SceneGrownUps", {"/Canvas/ButtonReset"}, 0.5f},
+      {"reset question again", "SceneGrownUps", {"/Canvas/ButtonReset", kYes}, 0.5f},
+      {"reset done", "SceneGrownUps", {"/Canvas/ButtonReset", kYes, kYes}, 0.5f},
   };
   const auto [names, facts] = namesAndFacts();
   ASSERT_FALSE(names.empty());
