@@ -1,6 +1,6 @@
 // The corner's tree for the 480 x 800 design, top to bottom: return button and title; the
 // four languages; music, sound and voice volumes (with the voice's switch); full screen; the
-// three difficulties; a free band for the photo list's button; the reset button.
+// three difficulties; the player's photos (their list, and adding more); the reset button.
 #include "game/scene/SceneGrownUpsBuilder.h"
 
 #include <string>
@@ -35,7 +35,7 @@ constexpr float kVolumeY = 206.0f;
 constexpr float kVolumeGap = 64.0f;
 constexpr float kFullScreenY = 400.0f;
 constexpr float kDifficultyY = 466.0f;
-// 570-650 is kept free for the button of the player's photo list.
+constexpr float kPhotosY = 584.0f;
 constexpr float kResetY = 680.0f;
 
 // Columns of a volume row: its name, the voice's switch, quieter, the value, louder.
@@ -159,6 +159,14 @@ void buildSceneGrownUps(engine::World& pWorld) {
       .onClick()
       .add(&controller, &SceneGrownUpsScript::onClick_ButtonFullScreen);
   buildDifficulties(canvas, controller);
+  Layout::pillButton(canvas, "ButtonMyPhotos", buttonX(0, 2), kPhotosY, buttonWidth(2), kRowHeight,
+                     "My photos", kHeadingFontSize)
+      .onClick()
+      .add(&controller, &SceneGrownUpsScript::onClick_ButtonMyPhotos);
+  Layout::pillButton(canvas, "ButtonAddPhotos", buttonX(1, 2), kPhotosY, buttonWidth(2),
+                     kRowHeight, "GrownUps_AddPhotos", kHeadingFontSize)
+      .onClick()
+      .add(&controller, &SceneGrownUpsScript::onClick_ButtonAddPhotos);
   Layout::pillButton(canvas, "ButtonReset", kLeft, kResetY, kInnerWidth, kRowHeight + 8.0f,
                      "GrownUps_Reset", kHeadingFontSize)
       .onClick()

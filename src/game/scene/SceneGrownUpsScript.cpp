@@ -9,6 +9,8 @@
 #include "game/audio/AudioOptions.h"
 #include "game/audio/S_SoundScript.h"
 #include "game/data/SingletonData.h"
+#include "game/pack/OwnPhotosChooser.h"
+#include "game/scene/SceneMyPhotosScript.h"
 #include "toolkit/focus/UFocusNavigator.h"
 #include "toolkit/localization/S_LanguageScript.h"
 #include "toolkit/localization/ULanguageChoice.h"
@@ -159,6 +161,13 @@ void SceneGrownUpsScript::resetProgress() {
   Data::SingletonData::getInstance().resetProgress();
   if (mPanelToastScript) mPanelToastScript->toastLong("GrownUps_ResetDone");
 }
+
+void SceneGrownUpsScript::onClick_ButtonMyPhotos() {
+  S_SoundScript::play(Enum::EnumSound::Click);
+  UUtility::USceneUtil::loadScene(SceneMyPhotosScript::kSceneName);
+}
+
+void SceneGrownUpsScript::onClick_ButtonAddPhotos() { OwnPhotosChooser::open(world()); }
 
 void SceneGrownUpsScript::onClick_ButtonReturn() {
   S_SoundScript::play(Enum::EnumSound::Click);

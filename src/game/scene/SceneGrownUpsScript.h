@@ -1,7 +1,8 @@
 // The grown-ups' corner's controller: each setting changes at once, is saved at once (its
 // field alone, flushed) and shows its state: language (the screen is built again in it),
-// music, sound and voice volumes, the voice's switch, full screen, difficulty, and the
-// progress reset behind two questions. Its texts are read by a parent and never spoken.
+// music, sound and voice volumes, the voice's switch, full screen, difficulty, the progress
+// reset behind two questions; and the way to the player's photos. Its texts are read by a
+// parent and never spoken.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +79,10 @@ class SceneGrownUpsScript : public engine::Behaviour {
   // Asks twice; the second yes puts the progress back to a first start.
   void onClick_ButtonReset();
   void onClick_ButtonReturn();
+  // The list of the player's photos, where one can be taken out.
+  void onClick_ButtonMyPhotos();
+  // The desktop's file dialog; the photos chosen become levels of "My photos".
+  void onClick_ButtonAddPhotos();
 
   // Every control's look from the options now.
   void reflashUI();

@@ -118,6 +118,8 @@ TEST(FocusReach, EveryPressableControlOfEveryScreenIsOnTheRing) {
        "SceneMenu",
        {play, photos, "/Canvas/GroupPages/ButtonPageNext"},
        20},
+      {"grown-ups' corner", "SceneGrownUps", {}},
+      {"grown-ups' reset question", "SceneGrownUps", {"/Canvas/ButtonReset"}},
       {"grown-ups' photo list, in pages", "SceneMyPhotos", {}, 20},
       {"grown-ups' question before a removal",
        "SceneMyPhotos",

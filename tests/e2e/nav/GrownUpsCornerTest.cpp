@@ -2,7 +2,8 @@
 // ring, the stored start options): the gate keeps out taps and short presses and lets a held
 // press or a held Enter in; each setting changes what it should and is still set after a
 // restart; a new language shows at once, on the corner and back on the menu; the reset asks
-// twice, goes back to a first start and keeps the player's own photos.
+// twice, goes back to a first start and keeps the player's own photos; the photo buttons lead
+// to the photo list and the file dialog.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "game/scene/SceneGameScript.h"
 #include "game/scene/SceneGrownUpsScript.h"
 #include "game/scene/SceneMenuScript.h"
+#include "game/scene/SceneMyPhotosScript.h"
 #include "game/support/GameWorld.h"
 #include "toolkit/focus/UFocusNavigator.h"
 #include "toolkit/localization/S_LanguageScript.h"
@@ -255,6 +257,20 @@ TEST(GrownUpsCorner, TheResetAsksTwiceAndKeepsTheOwnPhotos) {
     EXPECT_TRUE(game_test::fs::exists(game.dataFolder() / "gfx" / folder / level.imagePath))
         << level.imagePath;
   }
+}
+
+TEST(GrownUpsCorner, ThePhotosButtonsLeadToThePhotoListAndToTheFileDialog) {
+  GameWorld game;
+  startLikeTheProgram(game);
+  openCorner(game);
+  game.tap("/Canvas/ButtonMyPhotos");
+  ASSERT_TRUE(game.onScene(SceneMyPhotosScript::kObjectName));
+  game.tap("/Canvas/ButtonReturn");
+  ASSERT_TRUE(inCorner(game));
+  game.tap("/Canvas/ButtonAddPhotos");  // the test's world has no file dialog
+  EXPECT_EQ(game.toastText(),
+            "This computer has no file chooser (zenity). Drop the photos on the game's window "
+            "instead.");
 }
 
 }  // namespace
