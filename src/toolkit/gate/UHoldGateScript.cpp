@@ -71,6 +71,9 @@ void UHoldGateScript::update(float pDeltaTime) {
       mOnOpen.invoke();
       return;
     }
+    // A hand held still sends no input: the frames that count the hold are asked for.
+    constexpr float kDotSeconds = kHoldSeconds / kRingDots;
+    world().wakeWithin(kDotSeconds - std::fmod(mHeldSeconds, kDotSeconds));
   }
   showRing();
 }

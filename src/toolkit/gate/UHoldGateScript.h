@@ -1,7 +1,8 @@
 // A control a small child does not pass by chance: it opens only when held for two seconds,
 // by the pointer that pressed it or, while it has the keyboard focus, by Enter or Space (a
 // gamepad's A) kept down. A ring of dots round it fills while it is held; letting go early
-// empties the ring and opens nothing, so taps and short presses stay out.
+// empties the ring and opens nothing, so taps and short presses stay out. While held it asks
+// the world for frames, since a hand held still sends no input to wake the loop.
 #pragma once
 
 #include <vector>

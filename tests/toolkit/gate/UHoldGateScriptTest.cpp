@@ -1,6 +1,7 @@
 // The hold gate over a small scene: taps and presses shorter than two seconds open nothing and
 // empty the ring, a press held two seconds opens once however long it is held after, the ring
-// fills as it is held, and Enter held on the focused gate opens it while Enter elsewhere does not.
+// fills as it is held (the gate asking for the frames a still hand does not send), and Enter
+// held on the focused gate opens it while Enter elsewhere does not.
 #include "toolkit/gate/UHoldGateScript.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,9 @@ TEST_F(HoldGateTest, APressHeldTwoSecondsOpensOnceAndTheRingFillsMeanwhile) {
   ui.world.pushInput(engine::PointerEvent{engine::PointerPhase::Down, kCentreX, kCentreY});
   ui.seconds(0.5f);
   EXPECT_TRUE(ringShown());
+  ui.frames(1);  // a frame that lights no further dot: nothing else asks for the next one
+  EXPECT_LE(ui.world.idleSeconds(), UHoldGateScript::kHoldSeconds / UHoldGateScript::kRingDots)
+      << "a pointer held still sends nothing: the gate asks for its frames";
   const int quarter = mGate->litDots();
   EXPECT_GT(quarter, 0);
   ui.seconds(0.7f);
