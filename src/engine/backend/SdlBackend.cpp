@@ -196,6 +196,8 @@ void SdlBackend::setFullscreen(bool full) {
   if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     backendLog(BackendLogLevel::Warning,
                std::string("window: cannot switch the full screen: ") + SDL_GetError());
+  } else {
+    backendLog(BackendLogLevel::Info, full ? "window: full screen" : "window: in a window");
   }
   stale_ = true;
 }

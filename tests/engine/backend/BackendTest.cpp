@@ -122,6 +122,11 @@ TEST_F(BackendTest, F11AndAltEnterToggleTheFullScreenAndStayFromTheGame) {
   ASSERT_EQ(plain.size(), 1u);
   EXPECT_EQ(std::get<KeyEvent>(plain[0]).key, Key::Return);
   EXPECT_FALSE(full());
+  backend.setFullscreen(true);  // as the game's setting asks
+  EXPECT_TRUE(full());
+  EXPECT_TRUE(backend.isFullscreen());
+  backend.setFullscreen(false);
+  EXPECT_FALSE(backend.isFullscreen());
 }
 
 TEST_F(BackendTest, WindowIconLoadsOrIsReported) {
