@@ -16,15 +16,12 @@ namespace {
 // What stb_image, which the import decodes with, reads.
 constexpr const char* kPictureExtensions[] = {"jpg", "jpeg", "png", "bmp", "gif"};
 
-std::string translated(const char* pKey) {
-  const UUtility::S_LanguageScript* translator = UUtility::S_LanguageScript::getInstance();
-  return translator ? translator->getTransferString(pKey) : pKey;
-}
-
 }  // namespace
 
 engine::FileChooserRequest OwnPhotosChooser::request() {
-  engine::FileChooserRequest request{translated(kTitle), translated(kFilterName), {}};
+  engine::FileChooserRequest request{UUtility::S_LanguageScript::translate(kTitle),
+                                     UUtility::S_LanguageScript::translate(kFilterName),
+                                     {}};
   for (const std::string extension : kPictureExtensions) {
     std::string upper = extension;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -38,8 +35,8 @@ bool OwnPhotosChooser::open(engine::World& pWorld) {
   engine::FileChooser* chooser = pWorld.fileChooser();
   if (chooser && chooser->canOpen() && chooser->open(request())) return true;
   if (chooser && chooser->isOpen()) return false;  // the dialog shows already: nothing to say
-  auto* toast = UUtility::UCanvasGetUtil::getComponentFrom_RootCanvas<UUtility::PanelToastBase>(
-      "PanelToast");
+  auto* toast =
+      UUtility::UCanvasGetUtil::getComponentFrom_RootCanvas<UUtility::PanelToastBase>("PanelToast");
   if (toast) toast->toastLong(kNoChooser);
   return false;
 }

@@ -24,14 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using UUtility::ULog;
 
-// The key's text in the player's language with "{0}" replaced by pValue.
-std::string filled(const char* pKey, const std::string& pValue) {
-  const UUtility::S_LanguageScript* translator = UUtility::S_LanguageScript::getInstance();
-  std::string text = translator ? translator->getTransferString(pKey) : pKey;
-  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, pValue);
-  return text;
-}
-
 // The screens that list the photos, which must be built again to show new ones.
 bool showsThePhotos(const engine::World& pWorld) {
   const std::string& scene = pWorld.activeSceneName();
@@ -49,13 +41,14 @@ UUtility::PanelToastBase* sceneToast() {
 
 std::string S_PhotoDropScript::toastText(int pAdded,
                                          const std::vector<std::string>& pRefusedNames) {
-  std::string text = pAdded > 0 ? filled(kAdded, std::to_string(pAdded)) : "";
+  std::string text =
+      pAdded > 0 ? UUtility::S_LanguageScript::translate(kAdded, std::to_string(pAdded)) : "";
   if (!pRefusedNames.empty()) {
     std::string names;
     for (std::size_t i = 0; i < pRefusedNames.size() && i < kNamesShown; ++i)
       names += (i ? ", " : "") + pRefusedNames[i];
     if (pRefusedNames.size() > kNamesShown) names += ", …";
-    text += (text.empty() ? "" : "\n") + filled(kRefused, names);
+    text += (text.empty() ? "" : "\n") + UUtility::S_LanguageScript::translate(kRefused, names);
   }
   return text;
 }

@@ -64,6 +64,20 @@ inline engine::ui::Text& label(engine::GameObject& pObject, std::string pText, i
   return made;
 }
 
+// A translated message across the middle of the screen, hidden until its scene shows it (an
+// empty set's "No photos here yet ...").
+inline engine::GameObject& hiddenMessage(engine::GameObject& pCanvas, const std::string& pName,
+                                         std::string pText) {
+  constexpr float kMargin = 40.0f, kTop = 300.0f, kHeight = 160.0f;
+  constexpr int kFontSize = 26;
+  engine::GameObject& message =
+      placed(pCanvas, pName, kMargin, kTop, kWidth - 2 * kMargin, kHeight);
+  message.setTag("Language");
+  label(message, std::move(pText), kFontSize);
+  message.setActive(false);
+  return message;
+}
+
 // A button showing the picture "gfx/ui/" + pPicture, its click bound to pHandler.
 template <typename T>
 engine::ui::Button& pictureButton(engine::GameObject& pParent, const std::string& pName,

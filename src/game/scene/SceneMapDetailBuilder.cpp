@@ -18,13 +18,6 @@ using engine::GameObject;
 using Layout::placed;
 
 constexpr int kTitleFontSize = 40;
-// The photos set: its page row right of the return button, its empty line mid-screen.
-constexpr float kPagerLeft = 236.0f;
-constexpr float kPagerTop = 704.0f;
-constexpr float kEmptyMargin = 40.0f;
-constexpr float kEmptyTop = 300.0f;
-constexpr float kEmptyHeight = 160.0f;
-constexpr int kEmptyFontSize = 26;
 
 }  // namespace
 
@@ -50,12 +43,9 @@ void buildSceneMapDetail(engine::World& pWorld) {
   Layout::pictureButton(canvas, "ButtonReturn", "ButtonBack", 16.0f, 700.0f, 88.0f, 88.0f,
                         controller, &SceneMapDetailScript::onClick_ButtonReturn);
   if (category == Enum::EnumCategory::MyPhotos) {
-    ViewThumbPagerScript::build(canvas, kPagerLeft, kPagerTop);
-    GameObject& empty = placed(canvas, SceneMapDetailScript::kTextEmptyPhotosName, kEmptyMargin,
-                               kEmptyTop, Layout::kWidth - 2 * kEmptyMargin, kEmptyHeight);
-    empty.setTag("Language");
-    Layout::label(empty, SceneMapDetailScript::kEmptyPhotos, kEmptyFontSize);
-    empty.setActive(false);
+    ViewThumbPagerScript::build(canvas);
+    Layout::hiddenMessage(canvas, SceneMapDetailScript::kTextEmptyPhotosName,
+                          SceneMapDetailScript::kEmptyPhotos);
   }
   pWorld.instantiate(UUtility::UPanelTemplates::kPanelToast, &canvas);
 }

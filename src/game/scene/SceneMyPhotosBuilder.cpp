@@ -19,8 +19,6 @@ using Layout::placed;
 
 constexpr int kTitleFontSize = 32;
 constexpr int kHintFontSize = 18;
-constexpr int kEmptyFontSize = 26;
-constexpr float kEmptyMargin = 40.0f;
 // The photo in the question's body: its thumbnail at one and a half times its size.
 constexpr float kAskedWidth = 144.0f;
 constexpr float kAskedHeight = 192.0f;
@@ -40,17 +38,14 @@ void buildSceneMyPhotos(engine::World& pWorld) {
   Layout::label(hint, SceneMyPhotosScript::kHint, kHintFontSize);
   placed(canvas, SceneMyPhotosScript::kGroupPhotosName, 0.0f, 0.0f, Layout::kWidth,
          Layout::kHeight);
-  GameObject& empty = placed(canvas, SceneMyPhotosScript::kTextEmptyName, kEmptyMargin, 300.0f,
-                             Layout::kWidth - 2 * kEmptyMargin, 160.0f);
-  empty.setTag("Language");
-  Layout::label(empty, SceneMapDetailScript::kEmptyPhotos, kEmptyFontSize);
-  empty.setActive(false);
+  Layout::hiddenMessage(canvas, SceneMyPhotosScript::kTextEmptyName,
+                        SceneMapDetailScript::kEmptyPhotos);
 
   auto& controller =
       pWorld.createObject(SceneMyPhotosScript::kObjectName).addComponent<SceneMyPhotosScript>();
   Layout::pictureButton(canvas, "ButtonReturn", "ButtonBack", 16.0f, 700.0f, 88.0f, 88.0f,
                         controller, &SceneMyPhotosScript::onClick_ButtonReturn);
-  ViewThumbPagerScript::build(canvas, 236.0f, 704.0f);
+  ViewThumbPagerScript::build(canvas);
   // the question shows the photo it is about, in the dialog's body
   if (GameObject* dialog = pWorld.instantiate(UUtility::UPanelTemplates::kPanelYesNo, &canvas)) {
     if (GameObject* back = dialog->findChild(UUtility::PanelDialogBase::kGroupBackName)) {

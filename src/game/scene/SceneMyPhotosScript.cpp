@@ -38,11 +38,6 @@ std::string thumbResource(const std::string& pFolder, const std::string& pThumbP
   return path.ends_with(".jpg") ? path.substr(0, path.size() - 4) : path;
 }
 
-std::string translated(const std::string& pKey) {
-  const UUtility::S_LanguageScript* translator = UUtility::S_LanguageScript::getInstance();
-  return translator ? translator->getTransferString(pKey) : pKey;
-}
-
 }  // namespace
 
 std::string SceneMyPhotosScript::photoName(int32_t pLevelNo) {
@@ -98,9 +93,8 @@ void SceneMyPhotosScript::onClick_Photo() {
   const char* digits = name.data() + std::char_traits<char>::length(kPhotoPrefix);
   std::from_chars(digits, name.data() + name.size(), level);
   if (level < 1 || !mPanelYesNoScript) return;
-  std::string question = translated(kRemoveQuestion);
-  if (const std::size_t at = question.find("{0}"); at != std::string::npos)
-    question.replace(at, 3, mNames[level]);
+  const std::string question =
+      UUtility::S_LanguageScript::translate(kRemoveQuestion, mNames[level]);
   const auto* picture = selected->getComponent<engine::ui::Image>();
   if (auto* asked = UCanvasGetUtil::getGameObjectFrom_RootCanvas("PanelYesNo")) {
     engine::GameObject* shown = asked->findPath(

@@ -18,9 +18,9 @@ constexpr int kTextFontSize = 24;
 
 }  // namespace
 
-ViewThumbPagerScript& ViewThumbPagerScript::build(engine::GameObject& pCanvas, float pX, float pY) {
+ViewThumbPagerScript& ViewThumbPagerScript::build(engine::GameObject& pCanvas) {
   engine::GameObject& row =
-      Layout::placed(pCanvas, kObjectName, pX, pY, 2 * kButtonSize + kTextWidth, kButtonSize);
+      Layout::placed(pCanvas, kObjectName, kLeft, kTop, 2 * kButtonSize + kTextWidth, kButtonSize);
   auto& pager = row.addComponent<ViewThumbPagerScript>();
   // the row's children are placed within it, as if it were the screen's top-left corner
   const engine::Vec2 centre{(2 * kButtonSize + kTextWidth) / 2, kButtonSize / 2};

@@ -22,8 +22,12 @@ class ViewThumbPagerScript : public engine::Behaviour {
   static constexpr const char* kButtonNextName = "ButtonPageNext";
   static constexpr const char* kTextPageName = "TextPage";
 
-  // The row on pCanvas with its top-left corner at design pixels (pX, pY).
-  static ViewThumbPagerScript& build(engine::GameObject& pCanvas, float pX, float pY);
+  // The row's top-left corner in design pixels: in the bottom strip, right of the return button.
+  static constexpr float kLeft = 236.0f;
+  static constexpr float kTop = 704.0f;
+
+  // The row on pCanvas.
+  static ViewThumbPagerScript& build(engine::GameObject& pCanvas);
 
   // Pages pGroup's children, opening on the page holding child pFirstIndex (from 0).
   // pOnPageShown hears every page shown, the first one too.

@@ -116,6 +116,13 @@ std::string S_LanguageScript::getTransferString(const std::string& pOriginString
   return pOriginString;
 }
 
+std::string S_LanguageScript::translate(const std::string& pKey, std::string_view pFill) {
+  const S_LanguageScript* translator = getInstance();
+  std::string text = translator ? translator->getTransferString(pKey) : pKey;
+  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, pFill);
+  return text;
+}
+
 std::string S_LanguageScript::getTransferLines(const std::string& pOriginString) const {
   if (!mIsLoad || mULocalization.checkIsContainsKey(pOriginString)) {
     return getTransferString(pOriginString);

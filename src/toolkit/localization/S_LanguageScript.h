@@ -33,6 +33,9 @@ class S_LanguageScript : public engine::Behaviour {
 
   // The live instance; null when no scene has created one.
   static S_LanguageScript* getInstance() { return mInstance.get(); }
+  // pKey in the player's language through the live instance (pKey itself while none runs),
+  // with its "{0}" replaced by pFill: for texts made in code ("Added to My photos: 2").
+  static std::string translate(const std::string& pKey, std::string_view pFill = {});
   // "Language/Tw_En_mml2", ... for the four languages; empty for None or any other value.
   static std::string getResourcePath(CUtility::CEnumLanguage pEnumLanguage);
 
