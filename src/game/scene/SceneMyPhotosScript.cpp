@@ -13,6 +13,7 @@
 #include "game/db/SqliteCreateUtil.h"
 #include "game/pack/PackCatalogue.h"
 #include "game/pack/PhotoPages.h"
+#include "game/scene/SceneGrownUpsScript.h"
 #include "game/scene/SceneLayout.h"
 #include "game/view/ViewThumbPagerScript.h"
 #include "sqlite/const/ConstDatabase.h"
@@ -122,8 +123,7 @@ void SceneMyPhotosScript::removePhoto(int32_t pLevelNo) {
 }
 
 void SceneMyPhotosScript::onClick_ButtonReturn() {
-  UUtility::USceneUtil::loadScene(world().scenes().contains(kCornerScene) ? kCornerScene
-                                                                          : "SceneMenu");
+  UUtility::USceneUtil::loadScene(SceneGrownUpsScript::kSceneName);
 }
 
 }  // namespace Assets::Scripts::AView

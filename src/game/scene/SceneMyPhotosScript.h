@@ -26,8 +26,6 @@ class SceneMyPhotosScript : public engine::Behaviour {
   static constexpr const char* kGroupPhotosName = "GroupPhotos";
   static constexpr const char* kTextEmptyName = "TextEmptyPhotos";
   static constexpr const char* kImageAskedName = "ImagePhotoAsked";  // in the dialog's body
-  // Where the return button leads: the grown-ups' corner, the menu while there is none.
-  static constexpr const char* kCornerScene = "SceneGrownUps";
   static constexpr const char* kHint = "GrownUps_PhotosListHint";
   static constexpr const char* kRemoveQuestion = "GrownUps_RemovePhotoAsk";
   static constexpr const char* kRemoveYes = "GrownUps_RemovePhotoYes";

@@ -13,6 +13,7 @@
 #include "game/pack/PackCatalogue.h"
 #include "game/pack/PhotoPages.h"
 #include "game/scene/SceneGameScript.h"
+#include "game/scene/SceneGrownUpsScript.h"
 #include "game/scene/SceneMapDetailScript.h"
 #include "game/scene/SceneMyPhotosScript.h"
 #include "game/support/GameWorld.h"
@@ -199,6 +200,8 @@ TEST(MyPhotosPlay, TheGrownUpsListTakesAPhotoOutOnlyAfterTheQuestionIsAnswered) 
   EXPECT_FALSE(fs::exists(game.dataFolder() / "gfx/MyPhotos/own/ben.jpg"));
   EXPECT_TRUE(game.has("/Canvas/GroupPhotos/" + SceneMyPhotosScript::photoName(2)));
   EXPECT_FALSE(game.has("/Canvas/GroupPhotos/" + SceneMyPhotosScript::photoName(3)));
+  game.tap("/Canvas/ButtonReturn");
+  EXPECT_TRUE(game.onScene(SceneGrownUpsScript::kObjectName)) << "back to the grown-ups' corner";
 }
 
 // Runs SQL on a catalogue file.
