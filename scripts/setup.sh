@@ -11,6 +11,7 @@ packages=(
   libasound2-dev  # the sound library's error lines go to the game's log
   file     # the Debian package's dependency step (dpkg-shlibdeps through cpack) runs it
   libunibreak-dev  # line breaking by the Unicode rules in the text layout
+  libsystemd-dev dbus-daemon  # the desktop portal's file chooser, over a bus of its own in tests
   python3  # the quit test reads the stored option with its sqlite3 module
 )
 

@@ -33,6 +33,7 @@
 #include "engine/platform/BrowserFileChooser.h"
 #else
 #include "engine/platform/DesktopFileChooser.h"
+#include "engine/platform/PortalFileDialog.h"
 #endif
 
 namespace app {
@@ -226,7 +227,8 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
 #else
   const char* searchPath = std::getenv("PATH");
   session->fileChooser = std::make_unique<engine::DesktopFileChooser>(
-      searchPath ? searchPath : "", window ? &engine::SdlBackend::wake : std::function<void()>());
+      searchPath ? searchPath : "", engine::PortalFileDialog::sessionBusAddress(),
+      window ? &engine::SdlBackend::wake : std::function<void()>());
 #endif
   world.setFileChooser(session->fileChooser.get());
   // The translator lives through every scene, with the player's language loaded, and

@@ -58,7 +58,7 @@ TEST(DesktopFileChooser, HandsBackTheChosenPathsOnceWithTheLoopWoken) {
       "printf '%s\\n' \"$@\" > arguments\n"
       "printf '/photos/a cat.jpg\\n/photos/dog|2.png\\n'");
   std::atomic<int> wakes{0};
-  DesktopFileChooser chooser(dialog.searchPath(), [&] { ++wakes; });
+  DesktopFileChooser chooser(dialog.searchPath(), "", [&] { ++wakes; });
   ASSERT_TRUE(chooser.canOpen());
   ASSERT_TRUE(chooser.open(kPictures));
   EXPECT_FALSE(chooser.takeOutcome()) << "nothing before the dialog closed";
@@ -86,7 +86,7 @@ TEST(DesktopFileChooser, TheWorldHandsTheChosenFilesToTheSceneAsOneDrop) {
     World world;
     std::vector<std::string> journal;
     world.createObject("Scene").addComponent<test::Probe>(journal);
-    DesktopFileChooser chooser(dialog->searchPath());
+    DesktopFileChooser chooser(dialog->searchPath(), "");
     world.setFileChooser(&chooser);
     world.frame(test::kFrame);
     journal.clear();
@@ -110,7 +110,7 @@ TEST(DesktopFileChooser, ACancelGivesNoFilesAndABrokenDialogIsAFailureLogged) {
                         Case{"kill -9 $$", true}}) {
     const FakeDialog dialog(c.body);
     LogCapture log;
-    DesktopFileChooser chooser(dialog.searchPath());
+    DesktopFileChooser chooser(dialog.searchPath(), "");
     ASSERT_TRUE(chooser.open(kPictures)) << c.body;
     ASSERT_TRUE(waitUntilClosed(chooser)) << c.body;
     const std::optional<FileChooserOutcome> outcome = chooser.takeOutcome();
@@ -127,7 +127,7 @@ TEST(DesktopFileChooser, WithoutTheProgramNoDialogOpens) {
   std::ofstream(notExecutable.path() / DesktopFileChooser::kProgram) << "#!/bin/sh\n";
   for (const std::string& searchPath :
        {std::string(), empty.path().string(), notExecutable.path().string()}) {
-    DesktopFileChooser chooser(searchPath);
+    DesktopFileChooser chooser(searchPath, "");
     EXPECT_FALSE(chooser.canOpen()) << searchPath;
     EXPECT_FALSE(chooser.open(kPictures)) << searchPath;
     EXPECT_FALSE(chooser.isOpen());
@@ -149,7 +149,7 @@ TEST(DesktopFileChooser, OneDialogAtATimeAndClosingTheChooserEndsIt) {
   const FakeDialog dialog("sleep 600 & echo $! > helper\nwait");
   pid_t helper = -1;
   {
-    DesktopFileChooser chooser(dialog.searchPath());
+    DesktopFileChooser chooser(dialog.searchPath(), "");
     ASSERT_TRUE(chooser.open(kPictures));
     EXPECT_FALSE(chooser.open(kPictures)) << "one shows already";
     EXPECT_TRUE(chooser.isOpen());
