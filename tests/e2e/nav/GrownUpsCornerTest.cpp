@@ -208,8 +208,14 @@ TEST(GrownUpsCorner, ANewLanguageShowsAtOnceOnTheCornerAndOnTheMenuAfterIt) {
   game.tap("/Canvas/ButtonLanguage (zh_TW)");
   EXPECT_EQ(game.text("/Canvas/TextTitle"), "家長專區");
   EXPECT_EQ(game.text("/Canvas/ButtonReset/Text"), "重設進度");
-  game.tap("/Canvas/ButtonLanguage (zh_CN)");
+  // By the keyboard: the corner is built again in the new language with the focus kept.
+  UUtility::UFocusNavigator& focus = *UUtility::UFocusNavigator::getInstance();
+  focus.setFocused(game.object("/Canvas/ButtonLanguage (zh_CN)"));
+  game.key(engine::Key::Return);
+  game.frames(2);
   EXPECT_EQ(game.text("/Canvas/TextTitle"), "家长专区");
+  ASSERT_NE(focus.focused(), nullptr);
+  EXPECT_EQ(focus.focused()->name(), "ButtonLanguage (zh_CN)");
   game.tap("/Canvas/ButtonReturn");
   EXPECT_EQ(game.text("/Canvas/ButtonOptions/Text"), "选项");
 }
