@@ -101,7 +101,9 @@ inline engine::ui::Button& pillButton(engine::GameObject& pParent, const std::st
       pParent.world().resources().loadSprite("gfx/ui/ButtonPill"));
   auto& clicks = button.addComponent<engine::ui::Button>();
   engine::GameObject& caption = pParent.world().createObject("Text", &button);
-  caption.transform().setSize({pW, pH});
+  // The caption keeps off the pill's rounded ends.
+  constexpr float kCaptionInset = 10.0f;
+  caption.transform().setSize({pW - 2.0f * kCaptionInset, pH});
   caption.setTag("Language");
   label(caption, std::move(pCaption), pFontSize, kWhite);
   return clicks;
