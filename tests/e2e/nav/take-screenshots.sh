@@ -3,7 +3,8 @@
 # virtual X screen: the menu, the map with a refused continent, Cute's detail after two
 # cleared levels, the how-to, the finished ending, "My photos" after a drop of five pictures
 # and a text file, with the grown-ups' list and its question before a removal, and the
-# grown-ups' corner (opened by holding its button) with the reset's second question.
+# grown-ups' corner (opened by holding its button) with the reset's second question; and the
+# menu and the corner in each language (docs/language/).
 # Usage: take-screenshots.sh PROGRAM
 program="$1"
 source "$(dirname "$0")/../window-shots.sh"
@@ -94,4 +95,19 @@ in_window "$program" --scene SceneMyPhotos --data-dir "$work/photo-data" \
 in_window "$program" --scene SceneEnding --data-dir "$work/data" \
   --script "$work/ending.txt"
 in_window "$program" --data-dir "$work/corner" --script "$work/corner.txt"
+# the menu and the corner in each language, into docs/language/
+for lang in en zh_TW zh_CN ja; do
+  cat > "$work/corner-$lang.txt" <<STEPS
+frames 3
+screenshot $out/../language/menu-$lang.png
+press 424 232
+wait 2.3
+release 424 232
+frames 3
+screenshot $out/../language/grown-ups-$lang.png
+quit
+STEPS
+  in_window "$program" --language "$lang" --data-dir "$work/corner-$lang" \
+    --script "$work/corner-$lang.txt"
+done
 echo "take-screenshots: ok"
