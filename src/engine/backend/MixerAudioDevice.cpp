@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
-constexpr int kChunkSize = 1024;
+// Samples per buffer: SDL's audio thread wakes once per buffer (21.5 times a second), and a
+// tap's click waits at most one buffer (46 ms) before it is heard.
+constexpr int kChunkSize = 2048;
 constexpr int kInitialVoices = 16;
 constexpr int kMaxVoices = 64;
 
@@ -26,12 +28,39 @@ int mixVolume(float volume) {
 
 }  // namespace
 
-MixerAudioDevice::MixerAudioDevice() {
+MixerAudioDevice::MixerAudioDevice() : channelVoice_(kInitialVoices, 0) {}
+
+bool MixerAudioDevice::startOutput() {
+  if (open_ || unavailable_) return open_;
   open_ = openOutput();
+  unavailable_ = !open_;
   if (open_) {
     Mix_Init(MIX_INIT_OGG);
-    channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialVoices)), 0);
+    const int channels = static_cast<int>(channelVoice_.size());
+    channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(channels)), 0);
+    lastHeardMs_ = SDL_GetTicks64();
   }
+  return open_;
+}
+
+double MixerAudioDevice::secondsQuiet() {
+  if (!open_) return 0.0;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) lastHeardMs_ = now;
+  return static_cast<double>(now - lastHeardMs_) / 1000.0;
+}
+
+void MixerAudioDevice::closeOutput() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (stream_) Mix_FreeMusic(stream_);
+  stream_ = nullptr;
+  streamVoice_ = 0;
+  std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
+  Mix_CloseAudio();  // decoded clips stay: the output opens again in the same format
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
 }
 
 bool MixerAudioDevice::openOutput() {
@@ -57,17 +86,20 @@ bool MixerAudioDevice::openOutput() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
   if (stream_) Mix_FreeMusic(stream_);
   for (auto& [path, chunk] : clips_) {
     if (chunk) Mix_FreeChunk(chunk);
   }
   if (leaveOpen_) return;
-  Mix_CloseAudio();
+  if (open_) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudioDevice::clip(const std::string& path) {
@@ -81,7 +113,8 @@ Mix_Chunk* MixerAudioDevice::clip(const std::string& path) {
 }
 
 int MixerAudioDevice::play(const std::string& path, bool loop, float volume) {
-  if (!open_) return 0;
+  if (!startOutput()) return 0;
+  lastHeardMs_ = SDL_GetTicks64();
   if (loop && (streamVoice_ == 0 || Mix_PlayingMusic() == 0)) return playStream(path, volume);
   return playChunk(path, loop, volume);
 }

@@ -22,6 +22,8 @@ namespace {
 
 // Share of the usable screen height a new window may take, so it fits on small screens.
 constexpr float kMaxScreenShare = 0.9f;
+// Seconds without a sound after which the idle loop closes the sound device.
+constexpr double kQuietBeforeClosingSound = 3.0;
 
 void setIcon(SDL_Window* window, const std::string& path) {
   if (path.empty()) return;
@@ -138,6 +140,16 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 }
 
 void SdlBackend::waitForEvents(double seconds) {
+  // An open sound device wakes SDL's audio thread for every buffer even while it plays
+  // nothing: once it has been quiet a while, it is closed until the next sound.
+  if (audio_ && audio_->isOpen()) {
+    const double quiet = audio_->secondsQuiet();
+    if (quiet >= kQuietBeforeClosingSound) {
+      audio_->closeOutput();
+    } else {
+      seconds = std::min(seconds, kQuietBeforeClosingSound - quiet);
+    }
+  }
   if (!std::isfinite(seconds)) {
     SDL_WaitEvent(nullptr);
     return;

@@ -175,7 +175,8 @@ TEST_F(BackendTest, TheWindowClosesFirstAndTheSoundDeviceAfterIt) {
   {
     SdlBackend backend(fonts);
     ASSERT_TRUE(backend.open({}));
-    backend.audio();  // opens the sound device
+    ASSERT_GT(backend.audio().play(ANIMAL_SWAP_SOURCE_DIR "/assets/sound/Click.ogg", false, 1),
+              0);  // opens the sound device
     const Uint32 id = SDL_GetWindowID(backend.window());
     backend.closeWindow();
     EXPECT_EQ(SDL_GetWindowFromID(id), nullptr) << "the window is gone";

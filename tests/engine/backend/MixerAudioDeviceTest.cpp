@@ -1,8 +1,11 @@
 // The SDL_mixer device on SDL's dummy driver: voices, overlap, stop, stale ids, bad clips,
-// and the silent fallback when the configured driver cannot open.
+// closing while quiet and opening again, and the silent fallback when the configured driver
+// cannot open.
 #include "engine/backend/MixerAudioDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,9 +42,10 @@ std::string writeWav(const std::string& name, double seconds) {
 
 TEST(MixerAudioDeviceTest, VoicesOverlapStopAndIgnoreStaleIds) {
   MixerAudioDevice device;
-  ASSERT_TRUE(device.isOpen());
+  EXPECT_FALSE(device.isOpen()) << "the output opens with the first sound";
   const std::string clip = writeWav("animal-swap-audio-test.wav", 5.0);
   const int a = device.play(clip, false, 1.0f);
+  ASSERT_TRUE(device.isOpen());
   const int b = device.play(clip, true, 0.5f);
   ASSERT_GT(a, 0);
   ASSERT_GT(b, 0);
@@ -94,6 +98,34 @@ TEST(MixerAudioDeviceTest, TheMusicStreamsAndASecondLoopStillPlays) {
   EXPECT_FALSE(device.isPlaying(second));
 }
 
+TEST(MixerAudioDeviceTest, ClosedWhileQuietAndOpenedAgainByTheNextSound) {
+  const std::string sound = ANIMAL_SWAP_SOURCE_DIR "/assets/sound/";
+  {
+    MixerAudioDevice device;
+    EXPECT_EQ(device.secondsQuiet(), 0.0) << "closed";
+    const int music = device.play(sound + "Music.ogg", true, 1.0f);
+    const int click = device.play(sound + "Click.ogg", false, 1.0f);
+    ASSERT_GT(music, 0);
+    ASSERT_GT(click, 0);
+    EXPECT_EQ(device.secondsQuiet(), 0.0) << "playing";
+    device.stop(music);
+    device.stop(click);
+    EXPECT_GE(device.secondsQuiet(), 0.0);
+    device.closeOutput();
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio thread is gone";
+    EXPECT_FALSE(device.isPlaying(music));
+    const int again = device.play(sound + "Music.ogg", true, 1.0f);
+    const int clickAgain = device.play(sound + "Click.ogg", false, 1.0f);  // decoded before
+    EXPECT_TRUE(device.isOpen());
+    EXPECT_TRUE(device.isPlaying(again));
+    EXPECT_TRUE(device.isPlaying(clickAgain));
+    device.stop(music);  // stale since the close: must not stop the new music
+    EXPECT_TRUE(device.isPlaying(again));
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST(MixerAudioDeviceTest, ManyOneShotsGetVoices) {
   MixerAudioDevice device;
   const std::string clip = writeWav("animal-swap-audio-many.wav", 5.0);
@@ -120,12 +152,14 @@ TEST(MixerAudioDeviceTest, FallsBackToSilenceWithOneWarning) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   LogCapture log;
   MixerAudioDevice device;
+  const std::string clip = writeWav("animal-swap-audio-silent.wav", 1.0);
+  EXPECT_GT(device.play(clip, false, 1.0f), 0);
   EXPECT_TRUE(device.isOpen());
   EXPECT_TRUE(device.isSilent());
   EXPECT_TRUE(log.contains(LogLevel::Warning, "no sound device"));
+  device.closeOutput();
+  EXPECT_GT(device.play(clip, false, 1.0f), 0) << "opened again, silent";
   EXPECT_EQ(log.count(LogLevel::Warning), 1u);
-  const std::string clip = writeWav("animal-swap-audio-silent.wav", 1.0);
-  EXPECT_GT(device.play(clip, false, 1.0f), 0);
   std::filesystem::remove(clip);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
