@@ -45,10 +45,13 @@ std::string S_PhotoDropScript::toastText(int pAdded,
       pAdded > 0 ? UUtility::S_LanguageScript::translate(kAdded, std::to_string(pAdded)) : "";
   if (!pRefusedNames.empty()) {
     std::string names;
-    for (std::size_t i = 0; i < pRefusedNames.size() && i < kNamesShown; ++i)
-      names += (i ? ", " : "") + pRefusedNames[i];
-    if (pRefusedNames.size() > kNamesShown) names += ", …";
-    text += (text.empty() ? "" : "\n") + UUtility::S_LanguageScript::translate(kRefused, names);
+    for (std::size_t i = 0; i < pRefusedNames.size() && i < kNamesShown; ++i) {
+      if (i > 0) names.append(", ");
+      names.append(pRefusedNames[i]);
+    }
+    if (pRefusedNames.size() > kNamesShown) names.append(", …");
+    if (!text.empty()) text.append("\n");
+    text.append(UUtility::S_LanguageScript::translate(kRefused, names));
   }
   return text;
 }
