@@ -1,8 +1,8 @@
 // The browser build end to end, in Debian's chromium driven over the DevTools protocol: opens
 // the page from a fresh profile, waits for the menu, compares it with the native headless
 // frame, plays into the first puzzle and solves it with pointer drags, reloads the page and
-// finds the level kept; picks a photo and drops another on the page and finds both in "My
-// photos" after a reload. Prints the measured load time and frame times (figures, not checks:
+// finds the level kept; picks a photo through the grown-ups' "Add photos", drops another on
+// the page and finds both in "My photos" after a reload. Prints the measured load time and frame times (figures, not checks:
 // speed belongs to benchmarks) and checks the page's compressed size.
 // Usage: node browser-test.mjs SITE_FOLDER NATIVE_MENU_PNG OUT_FOLDER
 import { spawn, execFileSync } from 'node:child_process';
@@ -232,11 +232,20 @@ async function main() {
     check(thumbs.length > 1 && newest[0] === thumbs[1],
       `after a reload the next level to play is the second (star frame at ${newest[0]})`);
 
-    // own photos: one picked with the page's file input, then one dropped on the page together
-    // with a file that is no picture; both become levels of "My photos" and stay after a reload
+    // own photos: one picked with the page's file input, which the grown-ups' "Add photos"
+    // opens, then one dropped on the page together with a file that is no picture; both become
+    // levels of "My photos" and stay after a reload
     const photos = makePhotos(outFolder);
-    const [picker] = await Promise.all([page.waitForFileChooser(),
-      page.evaluate(() => Module.animalSwapPickFiles('.png,.jpg'))]);
+    await page.goto(`${url}?seed=7`);
+    await until('the menu', async () => (await dump(page)).includes('/Canvas/ButtonPlay active'));
+    const gate = await toPage(page, await centre(page, '/Canvas/ButtonGrownUps'));
+    await page.mouse.move(gate.x, gate.y);
+    await page.mouse.down();
+    await sleep(2400);  // the gate opens to a press held for two seconds
+    await page.mouse.up();
+    await until('the grown-ups\' corner', async () => (await dump(page)).includes('/Canvas/ButtonAddPhotos active'));
+    const [picker] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
+      tap(page, '/Canvas/ButtonAddPhotos')]);
     await picker.accept([photos.picked]);
     await until('the toast of the picked photo', async () => (await dump(page)).includes('Added to My photos: 1'));
     await page.evaluate((files) => {
