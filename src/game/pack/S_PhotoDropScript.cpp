@@ -8,6 +8,8 @@
 #include "game/data/SceneParameter.h"
 #include "game/db/CatalogueUpgrade.h"
 #include "game/pack/PackCatalogue.h"
+#include "game/scene/SceneMapDetailScript.h"
+#include "game/scene/SceneMyPhotosScript.h"
 #include "game/singleton/SceneSingleton.h"
 #include "sqlite/const/ConstDatabase.h"
 #include "toolkit/db/USqliteCopyUtil.h"
@@ -27,9 +29,16 @@ using UUtility::ULog;
 // The screens that list the photos, which must be built again to show new ones.
 bool showsThePhotos(const engine::World& pWorld) {
   const std::string& scene = pWorld.activeSceneName();
-  return (scene == "SceneMapDetail" && Data::SceneParameter::getInstance().PEnumCategory_Selected ==
-                                           Enum::EnumCategory::MyPhotos) ||
-         scene == "SceneMyPhotos";
+  return (scene == SceneMapDetailScript::kSceneName &&
+          Data::SceneParameter::getInstance().PEnumCategory_Selected ==
+              Enum::EnumCategory::MyPhotos) ||
+         scene == SceneMyPhotosScript::kSceneName;
+}
+
+// The name a grown-up knows a dropped file or folder by ("A folder" for "/home/p/A folder/").
+std::string shownName(const fs::path& pFile) {
+  const fs::path name = pFile.filename();
+  return (name.empty() ? pFile.parent_path().filename() : name).string();
 }
 
 UUtility::PanelToastBase* sceneToast() {
@@ -76,12 +85,12 @@ void S_PhotoDropScript::importPhotos(const std::vector<std::string>& pPaths) {
   std::vector<std::string> refusedNames;
   for (const PackCatalogue::Refusal& r : outcome.refused) {
     ULog::w("S_PhotoDrop: left out " + r.why);
-    refusedNames.push_back(r.file.filename().string());
+    refusedNames.push_back(shownName(r.file));
   }
   if (!outcome.error.empty()) {  // nothing was added: every file is named
     ULog::e("S_PhotoDrop", "[Error] S_PhotoDrop: no photo was added: " + outcome.error);
     refusedNames.clear();
-    for (const fs::path& f : files) refusedNames.push_back(f.filename().string());
+    for (const fs::path& f : files) refusedNames.push_back(shownName(f));
   }
   ULog::d("S_PhotoDrop: " + std::to_string(outcome.added.size()) + " photos added to My photos");
   if (!outcome.added.empty()) engine::keepSavedData();  // the browser writes its folder through

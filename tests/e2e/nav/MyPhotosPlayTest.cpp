@@ -1,8 +1,8 @@
 // The player's own photos in the whole game, by taps and drops only: the set on the map opens
-// empty with its line, a drop of good pictures and a bad file adds the good ones with one toast,
-// an added photo plays and clears, more than sixty photos are all reached by the pages, the
-// grown-ups' list removes one after a question, and a catalogue from before the set gains it
-// and keeps the photos added to the built-in sets.
+// empty with its line, a drop of good pictures, a bad file and a folder adds the good ones with
+// one toast, an added photo plays and clears, more than sixty photos are all reached by the
+// pages, the grown-ups' list removes one after a question, and a catalogue from before the set
+// gains it and keeps the photos added to the built-in sets.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -75,7 +75,7 @@ std::vector<int32_t> shownLevels(GameWorld& pGame) {
   return out;
 }
 
-TEST(MyPhotosPlay, ADropAddsTheGoodPicturesShowsThemAtOnceAndNamesTheBadFileInOneToast) {
+TEST(MyPhotosPlay, ADropAddsTheGoodPicturesShowsThemAtOnceAndNamesTheOthersInOneToast) {
   GameWorld game;
   speakEnglish(game);
   openMyPhotos(game);
@@ -88,16 +88,19 @@ TEST(MyPhotosPlay, ADropAddsTheGoodPicturesShowsThemAtOnceAndNamesTheBadFileInOn
   writePhoto(photos / "Our Dog.png");
   writePhoto(photos / "garden.png", 800, 600);
   std::ofstream(photos / "notes.txt") << "milk, eggs";
+  fs::create_directory(photos / "Holiday");
+  // some file managers end a folder's path with "/"
   game.world().pushInput(
       engine::FileDropEvent{{(photos / "Our Dog.png").string(), (photos / "notes.txt").string(),
-                             (photos / "garden.png").string()}});
+                             (photos / "garden.png").string(), (photos / "Holiday/").string()}});
   game.frames(3);
 
   ASSERT_TRUE(game.onScene(SceneMapDetailScript::kObjectName));
   EXPECT_EQ(shownLevels(game), (std::vector<int32_t>{1, 2})) << "the screen was built again";
   EXPECT_FALSE(game.has("/Canvas/" + std::string(SceneMapDetailScript::kTextEmptyPhotosName)));
-  EXPECT_EQ(game.toastText(),
-            "Added to My photos: 2\nThese files could not be made into puzzles: notes.txt");
+  EXPECT_EQ(
+      game.toastText(),
+      "Added to My photos: 2\nThese files could not be made into puzzles: notes.txt, Holiday");
   std::string error;
   const auto levels = PackCatalogue(game.installed(), game.dataFolder()).list(error);
   ASSERT_EQ(levels.size(), 2u);
