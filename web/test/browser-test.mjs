@@ -244,6 +244,11 @@ async function main() {
     await sleep(2400);  // the gate opens to a press held for two seconds
     await page.mouse.up();
     await until('the grown-ups\' corner', async () => (await dump(page)).includes('/Canvas/ButtonAddPhotos active'));
+    // a language chosen there brings its own spoken clips
+    await tap(page, '/Canvas/ButtonLanguage (ja)');
+    check(await page.evaluate(() => Module.animalSwapAssetsFetched('sound/voice/ja')),
+      'the Japanese clips arrive once Japanese is chosen');
+    await tap(page, '/Canvas/ButtonLanguage (en)');
     const [picker] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
       tap(page, '/Canvas/ButtonAddPhotos')]);
     await picker.accept([photos.picked]);
