@@ -103,6 +103,8 @@ std::optional<SDL_Rect> drawnExtent(const DrawItem& item) {
   return extent.box;
 }
 
+bool clippedExactly(const DrawItem& item) { return !extentOf(item).wholeOnly; }
+
 std::optional<std::vector<SDL_Rect>> changedRegions(const DrawList& before, const DrawList& after,
                                                     int width, int height) {
   if (before.clear != after.clear || before.items.size() != after.items.size()) return {};

@@ -18,6 +18,10 @@ namespace engine {
 // text, whose glyphs may reach past its box.
 std::optional<SDL_Rect> drawnExtent(const DrawItem& item);
 
+// Whether SDL clips the item to any rectangle exactly, as it does what it copies pixel for
+// pixel; a stretched or turned picture, or a turned box, only whole.
+bool clippedExactly(const DrawItem& item);
+
 // The rectangles of a `width` x `height` target to draw `after` into over `before`, none when
 // the two draw the same; no answer when the frame is better drawn whole: the clear colour or
 // the number of items changed, a text changed (its glyphs may reach past its box), or the

@@ -19,6 +19,9 @@ namespace {
 constexpr int kMaxImageSide = 16384;
 constexpr std::uint64_t kSweepEveryFrames = 60;
 constexpr std::uint64_t kAnonymousImageBit = 1ull << 63;
+// An opaque picture hiding more than 1 / kCoverShare of a changed region is worth drawing the
+// rest of the region round.
+constexpr int kCoverShare = 4;
 
 Uint8 channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -42,6 +45,20 @@ bool opaqueImage(const Texture& image) {
 
 bool integral(float v) { return std::floor(v) == v; }
 
+// The parts of `outer` round `hole`, which lies inside it: up to four bands.
+std::vector<SDL_Rect> rectsAround(const SDL_Rect& outer, const SDL_Rect& hole) {
+  std::vector<SDL_Rect> parts;
+  const int outerBottom = outer.y + outer.h;
+  const int holeBottom = hole.y + hole.h;
+  if (hole.y > outer.y) parts.push_back({outer.x, outer.y, outer.w, hole.y - outer.y});
+  if (outerBottom > holeBottom)
+    parts.push_back({outer.x, holeBottom, outer.w, outerBottom - holeBottom});
+  if (hole.x > outer.x) parts.push_back({outer.x, hole.y, hole.x - outer.x, hole.h});
+  if (outer.x + outer.w > hole.x + hole.w)
+    parts.push_back({hole.x + hole.w, hole.y, outer.x + outer.w - hole.x - hole.w, hole.h});
+  return parts;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
@@ -59,7 +76,7 @@ void SdlRenderer::draw(const DrawList& frame) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   if (!firstItemCoversTarget(frame)) SDL_RenderClear(renderer_);
-  drawItems(frame, nullptr);
+  drawItems(frame);
   if (frame_ % kSweepEveryFrames == 0) sweep();
 }
 
@@ -68,35 +85,75 @@ void SdlRenderer::drawRegions(const DrawList& frame, const std::vector<SDL_Rect>
   const SDL_Color clear = toSdl(frame.clear);
   const bool covered = firstItemCoversTarget(frame);
   for (const SDL_Rect& region : regions) {
-    SDL_RenderSetClipRect(renderer_, &region);
+    // What lies under the topmost opaque picture over most of the region is drawn only round
+    // it (it copies every pixel it covers), unless SDL clips it exactly only whole.
+    const Cover cover = topmostCover(frame, region);
+    const std::vector<SDL_Rect> around =
+        cover.hidden ? rectsAround(region, *cover.hidden) : std::vector<SDL_Rect>{region};
     if (!covered) {  // a clear would ignore the clip rectangle
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-      SDL_RenderFillRect(renderer_, &region);
+      for (const SDL_Rect& part : around) SDL_RenderFillRect(renderer_, &part);
     }
-    drawItems(frame, &region);
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+      const DrawItem& item = frame.items[i];
+      if (i < cover.index && clippedExactly(item)) {
+        for (const SDL_Rect& part : around) drawItemIn(item, part);
+      } else {
+        drawItemIn(item, region);
+      }
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame_ % kSweepEveryFrames == 0) sweep();
 }
 
-void SdlRenderer::drawItems(const DrawList& frame, const SDL_Rect* clip) {
+void SdlRenderer::drawItemIn(const DrawItem& item, const SDL_Rect& clip) {
+  // SDL would clip it away, after queueing it and setting its state
+  const std::optional<SDL_Rect> extent = drawnExtent(item);
+  if (extent && !SDL_HasIntersection(&*extent, &clip)) return;
+  SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawItem& item : frame.items) {
-    if (clip) {  // SDL would clip it away, after queueing it and setting its state
-      const std::optional<SDL_Rect> extent = drawnExtent(item);
-      if (extent && !SDL_HasIntersection(&*extent, clip)) continue;
+  drawItem(item);
+}
+
+void SdlRenderer::drawItems(const DrawList& frame) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawItem& item : frame.items) drawItem(item);
+}
+
+void SdlRenderer::drawItem(const DrawItem& item) {
+  std::visit(
+      [this](const auto& it) {
+        using T = std::decay_t<decltype(it)>;
+        if (it.color.a <= 0.0f) return;
+        if constexpr (std::is_same_v<T, DrawSprite>) drawSprite(it);
+        if constexpr (std::is_same_v<T, DrawRect>) drawRect(it);
+        if constexpr (std::is_same_v<T, DrawText>) text_.draw(it, frame_);
+      },
+      item);
+}
+
+SdlRenderer::Cover SdlRenderer::topmostCover(const DrawList& frame, const SDL_Rect& region) {
+  for (std::size_t i = frame.items.size(); i-- > 0;) {
+    const auto* sprite = std::get_if<DrawSprite>(&frame.items[i]);
+    if (!sprite || !sprite->image || turned(sprite->rotationDegrees) ||
+        toSdl(sprite->color).a != 255) {
+      continue;
     }
-    std::visit(
-        [this](const auto& it) {
-          using T = std::decay_t<decltype(it)>;
-          if (it.color.a <= 0.0f) return;
-          if constexpr (std::is_same_v<T, DrawSprite>) drawSprite(it);
-          if constexpr (std::is_same_v<T, DrawRect>) drawRect(it);
-          if constexpr (std::is_same_v<T, DrawText>) text_.draw(it, frame_);
-        },
-        item);
+    const ImageEntry* entry = imageTexture(sprite->image);
+    if (!entry->texture || !entry->opaque) continue;
+    // the pixels SDL copies it onto (it truncates the target rectangle), less one all round
+    const SDL_Rect copied{
+        static_cast<int>(sprite->dest.x) + 1, static_cast<int>(sprite->dest.y) + 1,
+        static_cast<int>(sprite->dest.w) - 2, static_cast<int>(sprite->dest.h) - 2};
+    SDL_Rect hidden;
+    if (SDL_IntersectRect(&copied, &region, &hidden) &&
+        hidden.w * hidden.h * kCoverShare >= region.w * region.h) {
+      return {i, hidden};
+    }
   }
+  return {};
 }
 
 bool SdlRenderer::drawsPixelForPixel() const {

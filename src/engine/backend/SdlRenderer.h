@@ -5,15 +5,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/backend/FontSet.h"
 #include "engine/backend/TextDrawer.h"
 #include "engine/render/DrawList.h"
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -49,8 +51,17 @@ class SdlRenderer {
 
   // An opaque picture copied over the whole target first makes clearing it needless.
   bool firstItemCoversTarget(const DrawList& frame);
-  // Every item, or those that may touch `clip` when one is given.
-  void drawItems(const DrawList& frame, const SDL_Rect* clip);
+  // The topmost opaque upright picture that copies most of `region`, and the part of the
+  // region it hides; no index (past the end) when there is none.
+  struct Cover {
+    std::size_t index = static_cast<std::size_t>(-1);
+    std::optional<SDL_Rect> hidden;
+  };
+  Cover topmostCover(const DrawList& frame, const SDL_Rect& region);
+  void drawItems(const DrawList& frame);
+  void drawItem(const DrawItem& item);
+  // The item clipped to `clip`, when it may touch it.
+  void drawItemIn(const DrawItem& item, const SDL_Rect& clip);
   void drawSprite(const DrawSprite& item);
   void drawRect(const DrawRect& item);
   ImageEntry* imageTexture(const std::shared_ptr<const Texture>& image);
