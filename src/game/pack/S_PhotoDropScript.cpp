@@ -7,6 +7,7 @@
 #include "engine/world/World.h"
 #include "game/data/SceneParameter.h"
 #include "game/db/CatalogueUpgrade.h"
+#include "game/db/SqliteCreateUtil.h"
 #include "game/pack/PackCatalogue.h"
 #include "game/scene/SceneMapDetailScript.h"
 #include "game/scene/SceneMyPhotosScript.h"
@@ -33,6 +34,20 @@ bool showsThePhotos(const engine::World& pWorld) {
           Data::SceneParameter::getInstance().PEnumCategory_Selected ==
               Enum::EnumCategory::MyPhotos) ||
          scene == SceneMyPhotosScript::kSceneName;
+}
+
+// While a photo of the set is played, its list gains the new levels, the cursor kept on that
+// photo, so the puzzle's next button reaches them.
+void growTheChosenList() {
+  Data::SceneParameter& chosen = Data::SceneParameter::getInstance();
+  if (chosen.PEnumCategory_Selected != Enum::EnumCategory::MyPhotos || !chosen.P_TblPuzzleCol ||
+      !chosen.P_TblCategoryData_Selected)
+    return;
+  auto list = Sqlite::dbPuzzle::SqliteCreateUtil::getInstance_TblPuzzleDAL().search_by_CategoryID(
+      chosen.P_TblCategoryData_Selected->_id);
+  if (!list || list->getCount() < chosen.P_TblPuzzleCol->getCount()) return;
+  if (const auto current = chosen.P_TblPuzzleCol->getCurrent()) list->setCurrentIndex(current->_id);
+  chosen.P_TblPuzzleCol = list;
 }
 
 // The name a grown-up knows a dropped file or folder by ("A folder" for "/home/p/A folder/").
@@ -95,6 +110,7 @@ void S_PhotoDropScript::importPhotos(const std::vector<std::string>& pPaths) {
   ULog::d("S_PhotoDrop: " + std::to_string(outcome.added.size()) + " photos added to My photos");
   if (!outcome.added.empty()) engine::keepSavedData();  // the browser writes its folder through
   mPendingToast = toastText(static_cast<int>(outcome.added.size()), refusedNames);
+  if (!outcome.added.empty()) growTheChosenList();
   if (!outcome.added.empty() && showsThePhotos(world())) {
     mStalePanel = sceneToast();
     UUtility::USceneUtil::loadScene(world().activeSceneName());

@@ -1,8 +1,6 @@
-// The one listener for photos handed to the game: every file drop (on the window, or a file
-// chooser's choice) becomes levels of "My photos" through PackCatalogue::add, the same code
-// `pack add` runs, leaving out each file it cannot use. A grown-up then reads one toast: how
-// many were added and which files were left out. A screen listing the photos is loaded again
-// first, so they show at once. Lives through every scene (made by registerGameScenes).
+// The one listener for photos handed to the game (a drop on the window, a file chooser's
+// choice): they become levels of "My photos" through PackCatalogue::add, as `pack add` does,
+// and one toast tells a grown-up what was added and what was left out.
 #pragma once
 
 #include <string>
@@ -32,7 +30,10 @@ class S_PhotoDropScript : public engine::Behaviour {
   // something to say.
   static std::string toastText(int pAdded, const std::vector<std::string>& pRefusedNames);
 
-  // Adds the files to "My photos" and queues the toast; what a drop does.
+  // Adds the files to "My photos", leaving out each one it cannot use, and queues the toast.
+  // A screen listing the photos is loaded again first, so they show at once; a puzzle of the
+  // set being played gets them as its next levels. Lives through every scene (made by
+  // registerGameScenes).
   void importPhotos(const std::vector<std::string>& pPaths);
 
  protected:

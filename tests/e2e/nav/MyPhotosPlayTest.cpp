@@ -109,26 +109,32 @@ TEST(MyPhotosPlay, ADropAddsTheGoodPicturesShowsThemAtOnceAndNamesTheOthersInOne
   EXPECT_EQ(levels[1].name, "garden");
 }
 
-TEST(MyPhotosPlay, AnAddedPhotoPlaysAndClears) {
+TEST(MyPhotosPlay, AnAddedPhotoPlaysAndClearsAndOneDroppedDuringPlayComesNext) {
   GameWorld game;
   openMyPhotos(game);
   const fs::path photos = photosFolder(game);
   writePhoto(photos / "cat.png");
   writePhoto(photos / "rex.png");
-  game.world().pushInput(
-      engine::FileDropEvent{{(photos / "cat.png").string(), (photos / "rex.png").string()}});
+  game.world().pushInput(engine::FileDropEvent{{(photos / "cat.png").string()}});
   game.frames(3);
 
   game.tap("/Canvas/ViewNewest");  // the marker lies over level 1
   ASSERT_TRUE(game.onScene("SceneGameObject"));
   auto& puzzle = *game.object("/SceneGameObject")->getComponent<SceneGameScript>();
   EXPECT_EQ(puzzle.getViewPieceUse().size(), 9u) << "the first own level is 3 x 3";
+  // a photo dropped while the only one is played becomes its next level
+  game.world().pushInput(engine::FileDropEvent{{(photos / "rex.png").string()}});
+  game.frames(3);
+  ASSERT_TRUE(game.onScene("SceneGameObject"));
   game.tap("/Canvas/Button (1)");  // the development button puts every piece home
   game.tap("/Canvas/" + std::string(SceneGameScript::kGroupImageName) + "/" +
            puzzle.getViewPieceUse()[0]->gameObject().name());
   game.wait(1.0f);
   EXPECT_TRUE(puzzle.checkIsAllCorrect());
   EXPECT_EQ(Data::SingletonData::getInstance().PPreferencesUser->getMaxLevelNo(7), 1);
+  game.tap("/Canvas/ButtonNext");
+  ASSERT_TRUE(game.onScene("SceneGameObject"));
+  EXPECT_EQ(Data::SceneParameter::getInstance().P_TblPuzzleCol->getCurrent()->EngName, "rex");
 
   game.restart();
   EXPECT_EQ(Data::SingletonData::getInstance().PPreferencesUser->getMaxLevelNo(7), 1)
