@@ -119,7 +119,8 @@ class LineBreaker {
   // enough and what follows is whole segments, else all of them.
   std::size_t phraseBreak() {
     for (std::size_t n = line_.size(); n > 1; --n) {
-      if (line_[n - 1].segment == line_[n].segment) break;  // inside a cut piece
+      // inside a cut piece (what follows the whole line is the next segment, never the same)
+      if (n < line_.size() && line_[n - 1].segment == line_[n].segment) break;
       if (!line_[n - 1].endsWithSpace) continue;
       if (width(joined(n)) >= static_cast<int>(kPhraseShare * static_cast<float>(max_))) return n;
       break;
