@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kObjectPath = "/org/freedesktop/portal/desktop";
 constexpr const char* kRequestInterface = "org.freedesktop.portal.Request";
 constexpr std::uint64_t kWaitMicroseconds = 100000;  // how often `closing` is looked at
+// reachable() asks on the main thread: a bus that does not answer must not hold up the game
+constexpr std::uint64_t kQuestionMicroseconds = 500000;
 
 struct BusCloser {
   void operator()(sd_bus* bus) const { sd_bus_flush_close_unref(bus); }
@@ -115,7 +117,7 @@ std::string PortalFileDialog::sessionBusAddress() {
 
 bool PortalFileDialog::reachable(const std::string& busAddress) {
   const Bus bus = connect(busAddress);
-  if (!bus) return false;
+  if (!bus || sd_bus_set_method_call_timeout(bus.get(), kQuestionMicroseconds) < 0) return false;
   sd_bus_message* reply = nullptr;
   sd_bus_error error = SD_BUS_ERROR_NULL;
   int owned = 0;
