@@ -42,17 +42,23 @@ class PrivateBus {
     std::string configArgument = "--config-file=" + config;
     char program[] = "dbus-daemon";
     char noFork[] = "--nofork";
-    char* argv[] = {program, configArgument.data(), noFork, nullptr};
+    char printAddress[] = "--print-address=1";  // once it listens
+    char* argv[] = {program, configArgument.data(), noFork, printAddress, nullptr};
+    int answer[2];
+    EXPECT_EQ(pipe2(answer, O_CLOEXEC), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, answer[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     EXPECT_EQ(posix_spawnp(&daemon_, program, &actions, nullptr, argv, environ), 0)
         << "dbus-daemon (package dbus-daemon) is needed";
     posix_spawn_file_actions_destroy(&actions);
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (!std::filesystem::exists(socket) && Clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    close(answer[1]);
+    std::string line;
+    char c = 0;
+    while (read(answer[0], &c, 1) == 1 && c != '\n') line += c;
+    close(answer[0]);
+    EXPECT_FALSE(line.empty()) << "the bus tells its address";
     address_ = "unix:path=" + socket;
   }
   ~PrivateBus() {
