@@ -21,8 +21,8 @@ printf '%s\n' "$work/photos/Our Cat.jpg" "$work/photos/notes.txt" "$work/photos/
 SCRIPT
 chmod +x "$work/bin/zenity"
 
-# hold the gate for two seconds, press "Add photos", let the dialog's answer come in (five
-# minutes of headless game time pass in some tenths of a second of real time, which the
+# hold the gate for two seconds, press "Add photos", let the dialog's answer come in (twenty
+# minutes of headless game time pass in a second or two of real time, which the
 # stand-in needs a few milliseconds of)
 cat > "$work/script.txt" <<SCRIPT
 frames 3
@@ -31,7 +31,7 @@ wait 2.3
 release 424 232
 frames 5
 tap /Canvas/ButtonAddPhotos
-wait 300
+wait 1200
 dump $work/after.txt
 quit
 SCRIPT
