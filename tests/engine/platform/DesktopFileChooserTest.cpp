@@ -83,10 +83,10 @@ TEST(DesktopFileChooser, TheWorldHandsTheChosenFilesToTheSceneAsOneDrop) {
   const FakeDialog choosing("echo /photos/cat.jpg; echo /photos/dog.png");
   const FakeDialog cancelling("exit 1");
   for (const FakeDialog* dialog : {&choosing, &cancelling}) {
-    World world;
-    std::vector<std::string> journal;
-    world.createObject("Scene").addComponent<test::Probe>(journal);
+    std::vector<std::string> journal;  // outlives the world, whose end the probe notes too
     DesktopFileChooser chooser(dialog->searchPath(), "");
+    World world;
+    world.createObject("Scene").addComponent<test::Probe>(journal);
     world.setFileChooser(&chooser);
     world.frame(test::kFrame);
     journal.clear();
