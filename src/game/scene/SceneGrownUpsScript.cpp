@@ -13,6 +13,7 @@
 #include "game/scene/SceneMyPhotosScript.h"
 #include "toolkit/focus/UFocusNavigator.h"
 #include "toolkit/localization/S_LanguageScript.h"
+#include "toolkit/localization/S_VoiceScript.h"
 #include "toolkit/localization/ULanguageChoice.h"
 #include "toolkit/lookup/UCanvasGetUtil.h"
 #include "toolkit/lookup/USceneUtil.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr const char* kMenuScene = "SceneMenu";
 constexpr const char* kOn = "GrownUps_On";
 constexpr const char* kOff = "GrownUps_Off";
+// A word the voice has in every language, to hear its new loudness by.
+constexpr const char* kVoiceSample = "Excellent";
 
 void setChosen(const std::string& pButtonName, bool pIsChosen) {
   if (auto* image = UCanvasGetUtil::getComponentFrom_RootCanvas<engine::ui::Image>(pButtonName))
@@ -114,8 +117,9 @@ void SceneGrownUpsScript::changeVolume(Volume pVolume, int pSteps) {
   for (const VolumeRow& row : kVolumes)
     if (row.mVolume == pVolume) chosen.saveOneFieldToPreferences(row.mField);
   applyAudioOptions(chosen);
-  // The effects' new loudness, heard at once.
+  // The new loudness, heard at once: a click for the effects, a word for the voice.
   if (pVolume == Volume::Sound) S_SoundScript::play(Enum::EnumSound::Click);
+  if (pVolume == Volume::Voice) UUtility::S_VoiceScript::say(world(), kVoiceSample);
   reflashUI();
 }
 

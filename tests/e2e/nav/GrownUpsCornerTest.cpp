@@ -146,8 +146,10 @@ TEST(GrownUpsCorner, EachSettingChangesWhatItShouldAndIsStillSetAfterARestart) {
        }},
       {"voice volume and switch",
        {"/Canvas/ButtonVoiceDown", "/Canvas/ButtonVoice"},
-       [](GameWorld&) {
+       [](GameWorld& pGame) {
          EXPECT_FLOAT_EQ(UUtility::S_VoiceScript::getVolume(), 0.8f);
+         EXPECT_FLOAT_EQ(lastVolumeOf(pGame, "sound/voice/en/excellent.ogg"), 0.8f)
+             << "a word at the new loudness";
          EXPECT_FALSE(UUtility::S_VoiceScript::getIsOn());
        },
        [](GameWorld&) {
