@@ -13,8 +13,8 @@ namespace Assets::Scripts::AView {
 
 namespace {
 
-// What stb_image, which the import decodes with, reads.
-constexpr const char* kPictureExtensions[] = {"jpg", "jpeg", "png", "bmp", "gif"};
+// What the import takes (PackPicture refuses anything but JPEG and PNG).
+constexpr const char* kPictureExtensions[] = {"jpg", "jpeg", "png"};
 
 }  // namespace
 
