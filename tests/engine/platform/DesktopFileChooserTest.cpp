@@ -17,11 +17,15 @@
 
 #include "engine/log/Log.h"
 #include "engine/support/Probe.h"
+#include "engine/support/DialogWait.h"
 #include "engine/support/TempDir.h"
 #include "engine/world/World.h"
 
 namespace engine {
 namespace {
+
+using test::kPictures;
+using test::waitUntilClosed;
 
 // A folder holding a shell script by the dialog program's name.
 class FakeDialog {
@@ -42,16 +46,6 @@ class FakeDialog {
  private:
   test::TempDir dir_;
 };
-
-const FileChooserRequest kPictures{"Add photos", "Pictures", {"*.jpg", "*.png"}};
-
-// A real program runs the dialog: its end is waited for in real time.
-bool waitUntilClosed(const FileChooser& chooser) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (chooser.isOpen() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  return !chooser.isOpen();
-}
 
 TEST(DesktopFileChooser, HandsBackTheChosenPathsOnceWithTheLoopWoken) {
   const FakeDialog dialog(

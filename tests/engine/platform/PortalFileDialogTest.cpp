@@ -21,12 +21,16 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/DesktopFileChooser.h"
+#include "engine/support/DialogWait.h"
 #include "engine/support/TempDir.h"
 
 extern char** environ;
 
 namespace engine {
 namespace {
+
+using test::kPictures;
+using test::waitUntilClosed;
 
 using Clock = std::chrono::steady_clock;
 
@@ -197,15 +201,6 @@ class StandInPortal {
   mutable std::mutex mutex_;
   std::string asked_;
 };
-
-const FileChooserRequest kPictures{"Add photos", "Pictures", {"*.jpg", "*.png"}};
-
-bool waitUntilClosed(const FileChooser& chooser) {
-  const auto deadline = Clock::now() + std::chrono::seconds(20);
-  while (chooser.isOpen() && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  return !chooser.isOpen();
-}
 
 TEST(PortalFileDialog, TheDesktopsDialogGivesTheChosenFilesForTheRequest) {
   const PrivateBus bus;
