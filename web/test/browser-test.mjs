@@ -130,6 +130,17 @@ async function canvasPixels(page, file) {
   writeFileSync(file, Buffer.from(dataUrl.split(',')[1], 'base64'));
 }
 
+// From the menu through the grown-ups' gate, which opens to a press held for two seconds.
+async function openCorner(page) {
+  await until('the menu', async () => (await dump(page)).includes('/Canvas/ButtonPlay active'));
+  const gate = await toPage(page, await centre(page, '/Canvas/ButtonGrownUps'));
+  await page.mouse.move(gate.x, gate.y);
+  await page.mouse.down();
+  await sleep(2400);
+  await page.mouse.up();
+  await until('the grown-ups\' corner', async () => (await dump(page)).includes('/Canvas/ButtonAddPhotos active'));
+}
+
 // Two small photos (PNG, drawn by PIL) and a text file: one photo to pick, and the other with
 // the text file to drop, each as { name, data } in base64.
 function makePhotos(folder) {
@@ -237,13 +248,7 @@ async function main() {
     // levels of "My photos" and stay after a reload
     const photos = makePhotos(outFolder);
     await page.goto(`${url}?seed=7`);
-    await until('the menu', async () => (await dump(page)).includes('/Canvas/ButtonPlay active'));
-    const gate = await toPage(page, await centre(page, '/Canvas/ButtonGrownUps'));
-    await page.mouse.move(gate.x, gate.y);
-    await page.mouse.down();
-    await sleep(2400);  // the gate opens to a press held for two seconds
-    await page.mouse.up();
-    await until('the grown-ups\' corner', async () => (await dump(page)).includes('/Canvas/ButtonAddPhotos active'));
+    await openCorner(page);
     // a language chosen there brings its own spoken clips
     await tap(page, '/Canvas/ButtonLanguage (ja)');
     check(await page.evaluate(() => Module.animalSwapAssetsFetched('sound/voice/ja')),
@@ -278,6 +283,23 @@ async function main() {
     const levels = await ownLevels();
     await page.screenshot({ path: join(outFolder, 'my-photos-browser.png') });
     check(levels === 2, `"My photos" holds the picked and the dropped photo after a reload (${levels})`);
+
+    // taking a photo out in the corner's list is written through at once, and stays out
+    await page.goto(`${url}?seed=7`);
+    await openCorner(page);
+    await tap(page, '/Canvas/ButtonMyPhotos');
+    await until('the list of My photos', async () => (await dump(page)).includes('/Canvas/GroupPhotos/Photo (1) active'));
+    await page.evaluate(() => {
+      window.writesThrough = 0;
+      const persist = Module.animalSwapPersist;
+      Module.animalSwapPersist = () => { ++window.writesThrough; persist(); };
+    });
+    await tap(page, '/Canvas/GroupPhotos/Photo (1)');
+    await tap(page, '/Canvas/PanelYesNo/GroupBack/ImageFrame/ButtonYes');
+    check(await page.evaluate(() => window.writesThrough) > 0, 'the removal is written through');
+    await page.evaluate(() => Module.animalSwapPersisted());
+    const left = await ownLevels();
+    check(left === 1, `after taking one out and a reload "My photos" holds one photo (${left})`);
     check(errors.length === 0, `no errors in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
   } finally {
     await browser.close();

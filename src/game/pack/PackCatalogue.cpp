@@ -8,6 +8,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "engine/platform/SavedData.h"
 #include "engine/ui/DesignLayout.h"
 #include "game/db/TblCategoryDAL.h"
 #include "game/db/TblPuzzleDAL.h"
@@ -347,6 +348,7 @@ PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
     undo();
     return fail(s.error + "; nothing was added");
   }
+  engine::keepSavedData();  // the browser writes its data folder through
   out.added = std::move(levels);
   return out;
 }
@@ -408,6 +410,7 @@ bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
   std::error_code ec;
   fs::remove(mDataFolder / folder / image, ec);
   fs::remove(mDataFolder / folder / thumb, ec);
+  engine::keepSavedData();
   return true;
 }
 

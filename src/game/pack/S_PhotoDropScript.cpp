@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "engine/platform/SavedData.h"
 #include "engine/world/World.h"
 #include "game/data/SceneParameter.h"
 #include "game/db/CatalogueUpgrade.h"
@@ -108,7 +107,6 @@ void S_PhotoDropScript::importPhotos(const std::vector<std::string>& pPaths) {
     for (const fs::path& f : files) refusedNames.push_back(shownName(f));
   }
   ULog::d("S_PhotoDrop: " + std::to_string(outcome.added.size()) + " photos added to My photos");
-  if (!outcome.added.empty()) engine::keepSavedData();  // the browser writes its folder through
   mPendingToast = toastText(static_cast<int>(outcome.added.size()), refusedNames);
   if (!outcome.added.empty()) growTheChosenList();
   if (!outcome.added.empty() && showsThePhotos(world())) {
