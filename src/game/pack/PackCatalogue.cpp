@@ -1,7 +1,11 @@
 // Own levels in the installed catalogue: placement, grid modes, files and rows.
 #include "game/pack/PackCatalogue.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cctype>
 #include <memory>
 #include <set>
@@ -143,6 +147,17 @@ void sweepOrphans(Session& s, const fs::path& dataFolder) {
   }
 }
 
+// Deletes staged files left by an import that was killed; a day is far longer than any
+// import takes, so another process's import under way keeps its files.
+void sweepStaleStaging(const fs::path& stagingFolder) {
+  std::error_code ec;
+  const auto dayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const auto& entry : fs::directory_iterator(stagingFolder, ec)) {
+    if (entry.is_regular_file(ec) && entry.last_write_time(ec) < dayAgo)
+      fs::remove(entry.path(), ec);
+  }
+}
+
 // The rows the selection finds, through the table's own reader; none (with `error` set) when
 // the catalogue cannot be read.
 std::shared_ptr<TblPuzzleCol> puzzles(Session& s, const std::string& selection,
@@ -229,23 +244,76 @@ std::vector<PackLevel> PackCatalogue::add(Enum::EnumCategory pCategory,
   return std::move(outcome.added);
 }
 
+PackCatalogue::StagedPhoto PackCatalogue::stage(const fs::path& pFile) const {
+  static std::atomic<unsigned> staged{0};
+  StagedPhoto out{pFile, {}, {}, {}};
+  PackPicture::Prepared p = PackPicture::prepare(pFile);
+  if (!p.error.empty()) {
+    out.error = std::move(p.error);
+    return out;
+  }
+  const fs::path folder = mDataFolder / kStagingFolder;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    out.error = "cannot create '" + folder.string() + "': " + ec.message();
+    return out;
+  }
+  // unique between the threads of this process and the processes on the data folder
+  const std::string name = fileStem(pFile) + "-" + std::to_string(getpid()) + "-" +
+                           std::to_string(staged.fetch_add(1));
+  out.picture = folder / (name + ".jpg");
+  out.thumb = folder / (name + "_s.jpg");
+  if (!PackPicture::saveJpeg(p.picture, out.picture, out.error) ||
+      !PackPicture::saveJpeg(p.thumb, out.thumb, out.error)) {
+    fs::remove(out.picture, ec);
+    out.picture.clear();
+    out.thumb.clear();
+  }
+  return out;
+}
+
 PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
                                              std::optional<int32_t> pMode,
                                              const std::vector<fs::path>& pFiles,
                                              Policy pPolicy) const {
+  std::vector<StagedPhoto> photos;
+  for (const fs::path& file : pFiles) {
+    photos.push_back(stage(file));
+    if (pPolicy == Policy::AllOrNone && !photos.back().error.empty()) break;  // adds nothing
+  }
+  return add(pCategory, pMode, photos, pPolicy);
+}
+
+PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
+                                             std::optional<int32_t> pMode,
+                                             const std::vector<StagedPhoto>& pPhotos,
+                                             Policy pPolicy) const {
+  // Whatever happens, no staged file outlives this add (moved ones are gone already).
+  struct DiscardStaged {
+    const std::vector<StagedPhoto>& photos;
+    ~DiscardStaged() {
+      std::error_code ec;
+      for (const StagedPhoto& p : photos) {
+        if (!p.picture.empty()) fs::remove(p.picture, ec);
+        if (!p.thumb.empty()) fs::remove(p.thumb, ec);
+      }
+    }
+  } discardAtEnd{pPhotos};
   AddOutcome out;
   auto fail = [&out](std::string why) {
     out.added.clear();
     out.error = std::move(why);
     return out;
   };
-  if (pFiles.empty()) return fail("no pictures given");
+  if (pPhotos.empty()) return fail("no pictures given");
   Session s(mDbPath);
   const std::string folder = s.error.empty() ? categoryFolder(s, pCategory) : "";
   if (!s.error.empty()) return fail(s.error);
   WriteLock lock(s);
   if (!lock.held) return fail(s.error);
   sweepOrphans(s, mDataFolder);
+  sweepStaleStaging(mDataFolder / kStagingFolder);
 
   // What the category holds already: its last level, its own levels, its thumbnails.
   std::string readError;
@@ -266,14 +334,14 @@ PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
   const bool paged = pCategory == Enum::EnumCategory::MyPhotos;
 
   // Every picture and every place first: under AllOrNone a refusal adds nothing.
-  std::vector<PackPicture::Prepared> pictures;
+  std::vector<const StagedPhoto*> pictures;
   std::vector<PackLevel> levels;
   const fs::path ownFolder = mDataFolder / folder / kOwnFolder;
-  for (const fs::path& file : pFiles) {
-    PackPicture::Prepared p = PackPicture::prepare(file);
-    if (!p.error.empty()) {
-      if (pPolicy == Policy::AllOrNone) return fail(p.error + "; nothing was added");
-      out.refused.push_back({file, p.error});
+  for (const StagedPhoto& photo : pPhotos) {
+    const fs::path& file = photo.source;
+    if (!photo.error.empty()) {
+      if (pPolicy == Policy::AllOrNone) return fail(photo.error + "; nothing was added");
+      out.refused.push_back({file, photo.error});
       continue;
     }
     const int32_t levelNo = lastLevel + 1 + static_cast<int32_t>(levels.size());
@@ -298,14 +366,14 @@ PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
     l.thumbPx = place->first;
     l.thumbPy = place->second;
     levels.push_back(std::move(l));
-    pictures.push_back(std::move(p));
+    pictures.push_back(&photo);
   }
   if (levels.empty()) return out;  // every file refused: nothing to write
 
-  std::vector<fs::path> written;
+  std::vector<fs::path> moved;
   auto undo = [&] {
     std::error_code ec;
-    for (const fs::path& f : written) fs::remove(f, ec);
+    for (const fs::path& f : moved) fs::remove(f, ec);
   };
   std::error_code ec;
   fs::create_directories(ownFolder, ec);
@@ -314,14 +382,15 @@ PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
     const fs::path image = mDataFolder / folder / levels[i].imagePath;
     fs::path thumb = image;
     thumb.replace_filename(image.stem().string() + "_s.jpg");
-    for (const auto& [picture, file] :
-         {std::pair{&pictures[i].picture, image}, std::pair{&pictures[i].thumb, thumb}}) {
-      std::string why;
-      if (!PackPicture::saveJpeg(*picture, file, why)) {
+    for (const auto& [staged, file] :
+         {std::pair{&pictures[i]->picture, image}, std::pair{&pictures[i]->thumb, thumb}}) {
+      fs::rename(*staged, file, ec);
+      if (ec) {
         undo();
-        return fail(why + "; nothing was added");
+        return fail("cannot move '" + staged->string() + "' into place: " + ec.message() +
+                    "; nothing was added");
       }
-      written.push_back(file);
+      moved.push_back(file);
     }
   }
 

@@ -1,7 +1,9 @@
 // The player's own puzzles in the installed catalogue: adds photos as a category's next
 // levels (pictures saved under the data folder, rows written through the SQLite helper),
 // lists them and takes them out again. Every way a photo comes in (`pack add`, a drop on the
-// window, a file chooser) goes through add. Own levels are the rows whose pictures live in
+// window, a file chooser) goes through add: stage (the slow part, on any thread) makes each
+// photo's files in a staging folder, and the add of staged photos moves them in under the
+// catalogue's write lock and writes the rows. Own levels are the rows whose pictures live in
 // "own/" below the category's folder; built-in rows and their pictures are never touched.
 #pragma once
 
@@ -29,6 +31,8 @@ struct PackLevel {
 class PackCatalogue {
  public:
   static constexpr const char* kOwnFolder = "own/";
+  // Below the data folder: staged files no row names yet.
+  static constexpr const char* kStagingFolder = "own-staging/";
 
   // pDbPath: the installed catalogue; pDataFolder: where the pictures go (the resource root
   // searched before the assets).
@@ -46,6 +50,14 @@ class PackCatalogue {
     std::vector<Refusal> refused;  // left out (EachUsable only)
     std::string error;             // set when nothing was added for a reason of its own
   };
+  // A photo made ready for add: its puzzle picture and thumbnail written as complete files
+  // in the staging folder, or why it cannot be used (error set, no files).
+  struct StagedPhoto {
+    std::filesystem::path source;
+    std::filesystem::path picture;
+    std::filesystem::path thumb;
+    std::string error;
+  };
   // AllOrNone: one file that cannot be used adds nothing (`pack add`). EachUsable: such files
   // are left out and listed, the others are added (a drop of photos on the window).
   enum class Policy { AllOrNone, EachUsable };
@@ -55,6 +67,13 @@ class PackCatalogue {
   // to the next place of the photos set's pages (PhotoPages).
   AddOutcome add(Enum::EnumCategory pCategory, std::optional<int32_t> pMode,
                  const std::vector<std::filesystem::path>& pFiles, Policy pPolicy) const;
+  // Decodes, turns, crops and scales the photo and writes its two files to the staging
+  // folder. Touches neither the catalogue nor anything of the game: safe on a worker thread.
+  StagedPhoto stage(const std::filesystem::path& pFile) const;
+  // The add of photos staged before: their files are moved into the category's folder and
+  // the rows written; every staged file is gone afterwards, added or not.
+  AddOutcome add(Enum::EnumCategory pCategory, std::optional<int32_t> pMode,
+                 const std::vector<StagedPhoto>& pPhotos, Policy pPolicy) const;
   // The same, all or none: the added levels; none with pError set.
   std::vector<PackLevel> add(Enum::EnumCategory pCategory, std::optional<int32_t> pMode,
                              const std::vector<std::filesystem::path>& pFiles,

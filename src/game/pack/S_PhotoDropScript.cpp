@@ -83,19 +83,44 @@ void S_PhotoDropScript::awake() { claimSceneSingleton(mInstance, *this); }
 
 void S_PhotoDropScript::onDestroy() { releaseSceneSingleton(mInstance, *this); }
 
+namespace {
+
+PackCatalogue installedCatalogue(engine::World& pWorld) {
+  return PackCatalogue(UUtility::USqliteCopyUtil::getInstalledPath(
+                           Scripts::Sqlite::ConstDatabase::Const_dbPuzzle),
+                       pWorld.platform().dataFolder());
+}
+
+}  // namespace
+
 void S_PhotoDropScript::importPhotos(const std::vector<std::string>& pPaths) {
   if (pPaths.empty()) return;
-  const std::string& dbName = Scripts::Sqlite::ConstDatabase::Const_dbPuzzle;
   std::vector<fs::path> files(pPaths.begin(), pPaths.end());
-  PackCatalogue::AddOutcome outcome;
-  if (!world().platform().ensureDataFolder() || !CatalogueUpgrade::installOrUpgrade(dbName)) {
-    outcome.error = "the catalogue is not installed";
-  } else {
-    outcome = PackCatalogue(UUtility::USqliteCopyUtil::getInstalledPath(dbName),
-                            world().platform().dataFolder())
-                  .add(Enum::EnumCategory::MyPhotos, std::nullopt, files,
-                       PackCatalogue::Policy::EachUsable);
+  if (!world().platform().ensureDataFolder() ||
+      !CatalogueUpgrade::installOrUpgrade(Scripts::Sqlite::ConstDatabase::Const_dbPuzzle)) {
+    std::vector<PackCatalogue::StagedPhoto> unusable;
+    for (const fs::path& f : files) unusable.push_back({f, {}, {}, "the catalogue is not installed"});
+    finishImport(unusable);
+    return;
   }
+  if (!mImports) {
+    PhotoImportQueue::Stage stage = mStage;
+    if (!stage) {
+      stage = [catalogue = installedCatalogue(world())](const fs::path& pFile) {
+        return catalogue.stage(pFile);
+      };
+    }
+    mImports = std::make_unique<PhotoImportQueue>(std::move(stage));
+  }
+  mImports->push(files);
+  if (UUtility::PanelToastBase* panel = sceneToast())
+    panel->toastLong(UUtility::S_LanguageScript::translate(kAdding, std::to_string(files.size())));
+}
+
+void S_PhotoDropScript::finishImport(const std::vector<PackCatalogue::StagedPhoto>& pPhotos) {
+  PackCatalogue::AddOutcome outcome =
+      installedCatalogue(world()).add(Enum::EnumCategory::MyPhotos, std::nullopt, pPhotos,
+                                      PackCatalogue::Policy::EachUsable);
   std::vector<std::string> refusedNames;
   for (const PackCatalogue::Refusal& r : outcome.refused) {
     ULog::w("S_PhotoDrop: left out " + r.why);
@@ -104,10 +129,12 @@ void S_PhotoDropScript::importPhotos(const std::vector<std::string>& pPaths) {
   if (!outcome.error.empty()) {  // nothing was added: every file is named
     ULog::e("S_PhotoDrop", "[Error] S_PhotoDrop: no photo was added: " + outcome.error);
     refusedNames.clear();
-    for (const fs::path& f : files) refusedNames.push_back(shownName(f));
+    for (const PackCatalogue::StagedPhoto& p : pPhotos) refusedNames.push_back(shownName(p.source));
   }
   ULog::d("S_PhotoDrop: " + std::to_string(outcome.added.size()) + " photos added to My photos");
-  mPendingToast = toastText(static_cast<int>(outcome.added.size()), refusedNames);
+  // a drop added before the toast of the one ahead of it shows: the toast tells of both
+  const std::string toast = toastText(static_cast<int>(outcome.added.size()), refusedNames);
+  mPendingToast += (mPendingToast.empty() || toast.empty() ? "" : "\n") + toast;
   if (!outcome.added.empty()) growTheChosenList();
   if (!outcome.added.empty() && showsThePhotos(world())) {
     mStalePanel = sceneToast();
@@ -116,6 +143,10 @@ void S_PhotoDropScript::importPhotos(const std::vector<std::string>& pPaths) {
 }
 
 void S_PhotoDropScript::update(float) {
+  if (mImports) {
+    if (auto photos = mImports->takeFinished()) finishImport(*photos);
+    if (mImports->busy()) world().wakeWithin(kImportPollSeconds);
+  }
   if (mPendingToast.empty()) return;
   UUtility::PanelToastBase* panel = sceneToast();
   if (!panel || panel == mStalePanel.get()) return;

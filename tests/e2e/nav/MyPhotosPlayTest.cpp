@@ -1,16 +1,24 @@
 // The player's own photos in the whole game, by taps and drops only: the set on the map opens
 // empty with its line, a drop of good pictures, a bad file and a folder adds the good ones with
-// one toast, an added photo plays and clears, more than sixty photos are all reached by the
-// pages, the grown-ups' list removes one after a question, and a catalogue from before the set
-// gains it and keeps the photos added to the built-in sets.
+// one toast, the pictures are made off the loop while it keeps drawing and a second drop waits
+// its turn, closing the game during a drop leaves no stray file, an added photo plays and
+// clears, more than sixty photos are all reached by the pages, the grown-ups' list removes one
+// after a question, and a catalogue from before the set gains it and keeps the photos added to
+// the built-in sets.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/resources/PictureCodec.h"
 #include "game/data/SingletonData.h"
 #include "game/pack/PackCatalogue.h"
+#include "game/pack/PhotoImportQueue.h"
+#include "game/pack/S_PhotoDropScript.h"
 #include "game/pack/PhotoPages.h"
 #include "game/scene/SceneGameScript.h"
 #include "game/scene/SceneGrownUpsScript.h"
@@ -93,7 +101,7 @@ TEST(MyPhotosPlay, ADropAddsTheGoodPicturesShowsThemAtOnceAndNamesTheOthersInOne
   game.world().pushInput(
       engine::FileDropEvent{{(photos / "Our Dog.png").string(), (photos / "notes.txt").string(),
                              (photos / "garden.png").string(), (photos / "Holiday/").string()}});
-  game.frames(3);
+  game.framesUntilImported();
 
   ASSERT_TRUE(game.onScene(SceneMapDetailScript::kObjectName));
   EXPECT_EQ(shownLevels(game), (std::vector<int32_t>{1, 2})) << "the screen was built again";
@@ -109,6 +117,112 @@ TEST(MyPhotosPlay, ADropAddsTheGoodPicturesShowsThemAtOnceAndNamesTheOthersInOne
   EXPECT_EQ(levels[1].name, "garden");
 }
 
+// The catalogue's own making of pictures, held before each photo until the test lets go;
+// it notes the thread each photo is made on.
+struct HeldStage {
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    std::vector<std::thread::id> threads;
+  };
+  std::shared_ptr<State> state = std::make_shared<State>();
+
+  PhotoImportQueue::Stage stage(PackCatalogue pCatalogue) const {
+    return [state = state, pCatalogue](const fs::path& pFile) {
+      std::unique_lock lock(state->mutex);
+      state->threads.push_back(std::this_thread::get_id());
+      state->changed.notify_all();
+      // bounded, so that an import on the loop's own thread fails the test, not hangs it
+      state->changed.wait_for(lock, std::chrono::seconds(5), [&] { return state->released; });
+      lock.unlock();
+      return pCatalogue.stage(pFile);
+    };
+  }
+  void release() const {
+    const std::lock_guard lock(state->mutex);
+    state->released = true;
+    state->changed.notify_all();
+  }
+  std::size_t started() const {
+    const std::lock_guard lock(state->mutex);
+    return state->threads.size();
+  }
+  // The game's drops made with this stage from now on, and the files dropped; false unless
+  // the first photo is being made within five seconds.
+  bool dropWhileHeld(GameWorld& pGame, const std::vector<fs::path>& pFiles) const {
+    S_PhotoDropScript::getInstance()->stageWith(
+        stage(PackCatalogue(pGame.installed(), pGame.dataFolder())));
+    std::vector<std::string> paths;
+    for (const fs::path& file : pFiles) paths.push_back(file.string());
+    pGame.world().pushInput(engine::FileDropEvent{paths});
+    pGame.frames(1);
+    std::unique_lock lock(state->mutex);
+    return state->changed.wait_for(lock, std::chrono::seconds(5),
+                                   [&] { return !state->threads.empty(); });
+  }
+};
+
+TEST(MyPhotosPlay, ADropIsMadeReadyOffTheLoopWhileItKeepsDrawingAndTheNextDropWaitsItsTurn) {
+  GameWorld game;
+  speakEnglish(game);
+  openMyPhotos(game);
+  const fs::path photos = photosFolder(game);
+  for (const char* name : {"cat.png", "rex.png", "owl.png"}) writePhoto(photos / name);
+  const HeldStage held;
+  ASSERT_TRUE(held.dropWhileHeld(game, {photos / "cat.png", photos / "rex.png"}));
+  game.frames(10);  // the loop turns while the first photo is held
+  EXPECT_EQ(game.toastText(), "Adding to My photos: 2…") << "the grown-up sees it is working";
+  game.world().pushInput(engine::FileDropEvent{{(photos / "owl.png").string()}});
+  game.frames(3);
+  EXPECT_EQ(game.toastText(), "Adding to My photos: 1…");
+  EXPECT_EQ(held.started(), 1u) << "one photo at a time, the others wait";
+  std::string error;
+  const PackCatalogue catalogue(game.installed(), game.dataFolder());
+  EXPECT_TRUE(catalogue.list(error).empty()) << "no row before its pictures are made";
+  EXPECT_TRUE(S_PhotoDropScript::getInstance()->isImporting());
+
+  held.release();
+  game.framesUntilImported();
+  const auto levels = catalogue.list(error);
+  ASSERT_EQ(levels.size(), 3u) << error;
+  EXPECT_EQ(levels[0].name, "cat");
+  EXPECT_EQ(levels[1].name, "rex");
+  EXPECT_EQ(levels[2].name, "owl") << "the second drop comes after the first";
+  EXPECT_EQ(shownLevels(game), (std::vector<int32_t>{1, 2, 3}));
+  // the first drop's toast shows alone, or with the second's when it is added before it shows
+  EXPECT_TRUE(game.toastText().ends_with("Added to My photos: 1")) << game.toastText();
+  ASSERT_EQ(held.started(), 3u);
+  for (const std::thread::id thread : held.state->threads)
+    EXPECT_NE(thread, std::this_thread::get_id()) << "a picture was made on the loop's thread";
+}
+
+TEST(MyPhotosPlay, QuittingWhileADropIsAddedLeavesNoFileTheCatalogueDoesNotName) {
+  GameWorld game;
+  openMyPhotos(game);
+  const fs::path photos = photosFolder(game);
+  for (const char* name : {"cat.png", "rex.png"}) writePhoto(photos / name, 1200, 1600);
+  const HeldStage held;
+  ASSERT_TRUE(held.dropWhileHeld(game, {photos / "cat.png", photos / "rex.png"}));
+  // the game closes while the first photo is being made
+  std::thread releaser([&held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    held.release();
+  });
+  game.restart();
+  releaser.join();
+  game.frames(3);
+
+  std::string error;
+  EXPECT_TRUE(PackCatalogue(game.installed(), game.dataFolder()).list(error).empty()) << error;
+  std::error_code ec;
+  for (const auto& entry : fs::recursive_directory_iterator(game.dataFolder(), ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const std::string path = entry.path().string();
+    EXPECT_EQ(path.find("own"), std::string::npos) << path << " is left behind";
+  }
+}
+
 TEST(MyPhotosPlay, AnAddedPhotoPlaysAndClearsAndOneDroppedDuringPlayComesNext) {
   GameWorld game;
   openMyPhotos(game);
@@ -116,7 +230,7 @@ TEST(MyPhotosPlay, AnAddedPhotoPlaysAndClearsAndOneDroppedDuringPlayComesNext) {
   writePhoto(photos / "cat.png");
   writePhoto(photos / "rex.png");
   game.world().pushInput(engine::FileDropEvent{{(photos / "cat.png").string()}});
-  game.frames(3);
+  game.framesUntilImported();
 
   game.tap("/Canvas/ViewNewest");  // the marker lies over level 1
   ASSERT_TRUE(game.onScene("SceneGameObject"));
@@ -124,7 +238,7 @@ TEST(MyPhotosPlay, AnAddedPhotoPlaysAndClearsAndOneDroppedDuringPlayComesNext) {
   EXPECT_EQ(puzzle.getViewPieceUse().size(), 9u) << "the first own level is 3 x 3";
   // a photo dropped while the only one is played becomes its next level
   game.world().pushInput(engine::FileDropEvent{{(photos / "rex.png").string()}});
-  game.frames(3);
+  game.framesUntilImported();
   ASSERT_TRUE(game.onScene("SceneGameObject"));
   game.tap("/Canvas/Button (1)");  // the development button puts every piece home
   game.tap("/Canvas/" + std::string(SceneGameScript::kGroupImageName) + "/" +

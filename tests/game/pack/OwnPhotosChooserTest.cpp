@@ -76,7 +76,7 @@ TEST(OwnPhotosChooser, AsksForPicturesAndTheChosenOnesBecomeLevelsOfMyPhotos) {
   std::string error;
   ASSERT_TRUE(engine::writePicture(picture, photo, engine::PictureFormat::Png, error)) << error;
   dialog.chosen = engine::FileChooserOutcome{{photo.string()}, false};
-  game.frames(2);
+  game.framesUntilImported();
   const auto levels = PackCatalogue(game.installed(), game.dataFolder()).list(error);
   ASSERT_EQ(levels.size(), 1u) << error;
   EXPECT_EQ(levels[0].category, Enum::EnumCategory::MyPhotos);

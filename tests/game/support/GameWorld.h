@@ -10,8 +10,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "engine/world/World.h"
 #include "game/data/SceneParameter.h"
 #include "game/db/SqliteCreateUtil.h"
+#include "game/pack/S_PhotoDropScript.h"
 #include "game/scene/GameScenes.h"
 #include "library/TempFolder.h"
 #include "toolkit/lookup/UGetChildUtil.h"
@@ -92,6 +95,18 @@ class GameWorld {
     for (int i = 0; i < pCount; ++i) mWorld->frame(kFrame);
   }
   void wait(float pSeconds) { frames(static_cast<int>(pSeconds / kFrame + 0.5f)); }
+  // Runs frames while dropped photos are being made ready (a minute at most), and three
+  // after: the drop is taken in, then added, and the screen and the toast show.
+  void framesUntilImported() {
+    using Drops = Assets::Scripts::AView::S_PhotoDropScript;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < giveUp;) {
+      mWorld->frame(kFrame);
+      const bool importing = Drops::getInstance() && Drops::getInstance()->isImporting();
+      quiet = importing ? 0 : quiet + 1;
+      if (importing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
 
   bool has(const std::string& pPath) const {
     return engine::designCentre(*mWorld, pPath).has_value();
