@@ -1,6 +1,7 @@
 // Own levels in a copy of the fixture catalogue: added after the built-in levels with rising
 // grids and free thumbnail places, all or nothing on a refusal (or, for a drop, each usable
 // photo), listed, and removed with the later ones moving down; built-in rows never change.
+// Photos staged for an add leave no file behind it.
 #include "game/pack/PackCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "engine/resources/PictureCodec.h"
+#include "engine/resources/PictureHeader.h"
 #include "engine/support/TempDir.h"
 #include "game/pack/PackPicture.h"
 #include "game/pack/PhotoPages.h"
+#include "library/log/CFileUtil.h"
 
 namespace Assets::Scripts::AView {
 namespace {
@@ -144,6 +149,44 @@ TEST_F(PackCatalogueTest, ARefusalAddsNothing) {
   PackCatalogue missing(data.path() / "none.db", data.path());
   EXPECT_TRUE(missing.add(EnumCategory::Asia, std::nullopt, {photo("dog.png")}, error).empty());
   EXPECT_NE(error.find("is not installed"), std::string::npos) << error;
+}
+
+TEST_F(PackCatalogueTest, StagedFilesNeverOutliveTheirAddAndOnesAKilledImportLeftAreSwept) {
+  const fs::path staging = data.path() / PackCatalogue::kStagingFolder;
+  const auto stagedFiles = [&staging] {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(staging, ec))
+      out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const PackCatalogue::StagedPhoto cat = catalogue.stage(photo("My Cat.png"));
+  ASSERT_EQ(cat.error, "");
+  EXPECT_EQ(engine::readPictureHeader(*CUtility::CFileUtil::readAll(cat.picture.string())).width,
+            PackPicture::kWidth);
+  const PackCatalogue::StagedPhoto notes = catalogue.stage(photo("notes.jpg"));
+  EXPECT_NE(notes.error.find("is not a JPEG or PNG picture"), std::string::npos) << notes.error;
+  EXPECT_TRUE(notes.picture.empty() && notes.thumb.empty());
+  EXPECT_EQ(stagedFiles().size(), 2u) << "a picture and a thumbnail";
+
+  // refused whole: nothing added, nothing staged is kept
+  auto outcome = catalogue.add(EnumCategory::Asia, std::nullopt, {cat, notes},
+                               PackCatalogue::Policy::AllOrNone);
+  EXPECT_NE(outcome.error, "");
+  EXPECT_EQ(stagedFiles(), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(data.path() / "gfx/Asia/own"));
+
+  // an import killed a day ago left two files; one under way in another process now, one
+  std::ofstream(staging / "old.jpg") << "left by a killed import";
+  fs::last_write_time(staging / "old.jpg",
+                      fs::file_time_type::clock::now() - std::chrono::hours(25));
+  std::ofstream(staging / "now.jpg") << "being written";
+  outcome = catalogue.add(EnumCategory::Asia, std::nullopt, {catalogue.stage(photo("dog.png"))},
+                          PackCatalogue::Policy::EachUsable);
+  ASSERT_EQ(outcome.added.size(), 1u) << outcome.error;
+  EXPECT_TRUE(fs::exists(data.path() / "gfx/Asia" / outcome.added[0].imagePath));
+  EXPECT_EQ(stagedFiles(), std::vector<std::string>{"now.jpg"});
 }
 
 TEST_F(PackCatalogueTest, RemovesOnlyOwnLevelsAndClosesTheGap) {
