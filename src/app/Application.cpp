@@ -205,6 +205,11 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   engine::WindowConfig windowConfig;
   windowConfig.iconPath = iconPath(roots);
   windowConfig.renderer = options.renderer;
+  windowConfig.onVideoStarted = [&] {
+#ifndef __EMSCRIPTEN__
+    if (claim) claim->startAnswering();
+#endif
+  };
   if (!backend->open(windowConfig)) {
     complain("cannot open a window (try --headless)");
     return kExitCannotStart;

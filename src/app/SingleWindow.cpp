@@ -57,11 +57,15 @@ std::unique_ptr<SingleWindow> SingleWindow::claim(const std::filesystem::path& p
 }
 
 SingleWindow::SingleWindow(int pSocket, std::function<void()> pWake)
-    : mSocket(pSocket), mWake(std::move(pWake)), mListener([this] { answer(); }) {}
+    : mSocket(pSocket), mWake(std::move(pWake)) {}
+
+void SingleWindow::startAnswering() {
+  if (!mListener.joinable()) mListener = std::thread([this] { answer(); });
+}
 
 SingleWindow::~SingleWindow() {
   ::shutdown(mSocket, SHUT_RDWR);  // ends the accept below
-  mListener.join();
+  if (mListener.joinable()) mListener.join();
   ::close(mSocket);
 }
 

@@ -30,6 +30,10 @@ class SingleWindow {
   SingleWindow(const SingleWindow&) = delete;
   SingleWindow& operator=(const SingleWindow&) = delete;
 
+  // Starts answering later starts on their own thread (until then they wait in the socket's
+  // queue): the caller does it once SDL's video has started, which has to be while this
+  // process has only one thread (see WindowConfig::onVideoStarted).
+  void startAnswering();
   // True once for all the requests to come forward since the last call.
   bool takeRequest() { return mRequests.exchange(0) > 0; }
 

@@ -82,6 +82,7 @@ bool SdlBackend::open(const WindowConfig& config) {
     return false;
   }
   videoStarted_ = true;
+  if (config.onVideoStarted) config.onVideoStarted();
   int width = config.width;
   int height = config.height;
   SDL_Rect usable;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,11 @@ struct WindowConfig {
   std::string iconPath;  // PNG; empty for none
   bool resizable = true;
   RendererPreference renderer = RendererPreference::Automatic;
+  // Called once the video has started, before the window opens: the place to start threads
+  // meant to run while it opens. Earlier, a second thread would slow the video's start by
+  // 10 ms: glibc's stdio then locks the stream for every character read, and X's input
+  // method reads its compose table one character at a time.
+  std::function<void()> onVideoStarted;
 };
 
 class Backend {
