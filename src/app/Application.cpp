@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "app/LogFile.h"
@@ -17,11 +18,13 @@
 #include "engine/log/Log.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/PicturesAhead.h"
 #include "engine/script/SceneProbe.h"
 #include "engine/ui/DesignLayout.h"
 #include "engine/world/World.h"
 #include "game/data/StartOptions.h"
 #include "game/scene/GameScenes.h"
+#include "game/scene/SceneMenuBuilder.h"
 #include "library/log/CFileUtil.h"
 #include "library/math/CRandomUtil.h"
 #include "toolkit/focus/UFocusNavigator.h"
@@ -192,6 +195,10 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   for (const fs::path& r : roots) rootNames.push_back(r.string());
   auto fonts = std::make_shared<engine::FontSet>(engine::defaultFontPaths(rootNames));
 
+  // A start in the menu has its pictures decoded on a thread of their own while the window
+  // opens (a browser's page runs on one thread).
+  std::optional<engine::PicturesAhead> menuPictures;
+  const bool menuFirst = options.scene.empty() || options.scene == kMenuScene;
   std::unique_ptr<engine::Backend>& backend = session->backend;
   engine::SdlBackend*& window = session->window;
   if (options.headless) {
@@ -208,6 +215,7 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   windowConfig.onVideoStarted = [&] {
 #ifndef __EMSCRIPTEN__
     if (claim) claim->startAnswering();
+    if (menuFirst) menuPictures.emplace(roots, Assets::Scripts::AView::sceneMenuPictures());
 #endif
   };
   if (!backend->open(windowConfig)) {
@@ -222,6 +230,7 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   config.audio = &backend->audio();
   session->world = std::make_unique<engine::World>(config);
   engine::World& world = *session->world;
+  if (menuPictures) menuPictures->handOver(world.resources());
   if (window) world.screen().setDpi(window->displayDpi(world.screen().dpi()));
   // Plates and fonts are fitted to their texts by the faces that draw them.
   session->textMetrics = std::make_unique<engine::FontTextMetrics>(fonts);

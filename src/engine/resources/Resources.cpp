@@ -135,6 +135,15 @@ void Resources::clearCache() {
   textures_.clear();
 }
 
+void Resources::adoptKept(Resources& from) {
+  // the oldest first, so the most recently loaded there is the most recent here too
+  for (auto it = from.kept_.rbegin(); it != from.kept_.rend(); ++it) {
+    textures_[it->first] = it->second;
+    keep(it->first, it->second);
+  }
+  from.clearCache();
+}
+
 std::size_t Resources::liveTextureCount() const {
   std::size_t n = 0;
   for (const auto& [path, image] : textures_) n += image.expired() ? 0 : 1;

@@ -101,4 +101,13 @@ void buildSceneMenu(engine::World& pWorld) {
   pWorld.instantiate(UUtility::UPanelTemplates::kPanelYesNo, &canvas);
 }
 
+std::vector<std::string> sceneMenuPictures() {
+  // in the order the build loads them, the toast's and the dialog's last
+  return {"gfx/ui/BackMenu",       "gfx/ui/Title",         "gfx/ui/ButtonPlay",
+          "gfx/ui/ButtonHowTo",    "gfx/ui/ButtonEnding",  "gfx/ui/ButtonPill",
+          "gfx/ui/ButtonGrownUps", "gfx/ui/ButtonSoundOn", "gfx/ui/ButtonSoundOff",
+          "gfx/ui/ButtonClose",    "gfx/ui/ToastBack",     "gfx/ui/DialogBack",
+          "gfx/ui/ButtonYes",      "gfx/ui/ButtonNo"};
+}
+
 }  // namespace Assets::Scripts::AView

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/PictureCodec.h"
+#include "engine/resources/PicturesAhead.h"
 #include "engine/support/ForgedPng.h"
 #include "engine/support/TempDir.h"
 
@@ -157,6 +158,22 @@ TEST_F(ResourcesTest, AForgedGiantOrACutShortPictureIsRefusedBeforeDecoding) {
   EXPECT_FALSE(Resources::decodeFile(first / "gfx/Africa/Lion.png", 60000LL * 60000LL - 1));
   std::ofstream(first / "gfx/Wide.png", std::ios::binary) << test::forgedPng(4097, 4096);
   EXPECT_FALSE(resources.loadTexture("gfx/Wide")) << "just over the largest the game shows";
+}
+
+TEST_F(ResourcesTest, PicturesDecodedAheadAreHandedOverAsIfLoadedHere) {
+  {
+    PicturesAhead ahead({first, second}, {"gfx/Africa/Antelope", "gfx/Africa/Lion", "gfx/None"});
+    ahead.handOver(resources);
+  }  // the decoder has gone; its pictures live on here
+  const std::size_t picture = 16u * 16u * 4u;
+  EXPECT_EQ(resources.keptBytes(), 2 * picture) << "both decoded, the missing one not";
+  EXPECT_EQ(resources.liveTextureCount(), 2u);
+  // in the order they were loaded there: Antelope, the older, goes first
+  resources.setKeptBudget(picture);
+  const std::uint64_t firstIdFromHere = Resources::nextImageId();
+  EXPECT_LT(resources.loadTexture("gfx/Africa/Lion")->id, firstIdFromHere) << "decoded ahead";
+  EXPECT_GT(resources.loadTexture("gfx/Africa/Antelope")->id, firstIdFromHere)
+      << "decoded again, having left the budget first";
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// Decodes a scene's pictures on a thread of their own while the main thread is busy with
+// something else (opening the window, which is mostly waiting for the X server); handed over
+// to the world's resources afterwards, they are there decoded when the scene is built.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+class PicturesAhead {
+ public:
+  // Starts decoding `paths` (resource paths, as loadTexture takes them) found in `roots`.
+  PicturesAhead(std::vector<std::filesystem::path> roots, std::vector<std::string> paths);
+  ~PicturesAhead();
+  PicturesAhead(const PicturesAhead&) = delete;
+  PicturesAhead& operator=(const PicturesAhead&) = delete;
+
+  // Waits for the decoding to end and gives every picture decoded to `into`, kept across
+  // scenes as loadTexture keeps them. A picture that could not be decoded logged its error.
+  void handOver(Resources& into);
+
+ private:
+  Resources decoded_;
+  std::thread worker_;
+};
+
+}  // namespace engine
