@@ -198,7 +198,6 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   // A start in the menu has its pictures decoded on a thread of their own while the window
   // opens (a browser's page runs on one thread).
   std::optional<engine::PicturesAhead> menuPictures;
-  const bool menuFirst = options.scene.empty() || options.scene == kMenuScene;
   std::unique_ptr<engine::Backend>& backend = session->backend;
   engine::SdlBackend*& window = session->window;
   if (options.headless) {
@@ -212,12 +211,14 @@ int runApplication(const Options& options, const SceneRegistration& moreScenes) 
   engine::WindowConfig windowConfig;
   windowConfig.iconPath = iconPath(roots);
   windowConfig.renderer = options.renderer;
-  windowConfig.onVideoStarted = [&] {
+  // The threads start once SDL's video has (see WindowConfig::onVideoStarted).
 #ifndef __EMSCRIPTEN__
+  windowConfig.onVideoStarted = [&] {
     if (claim) claim->startAnswering();
-    if (menuFirst) menuPictures.emplace(roots, Assets::Scripts::AView::sceneMenuPictures());
-#endif
+    if (options.scene.empty() || options.scene == kMenuScene)
+      menuPictures.emplace(roots, Assets::Scripts::AView::sceneMenuPictures());
   };
+#endif
   if (!backend->open(windowConfig)) {
     complain("cannot open a window (try --headless)");
     return kExitCannotStart;
