@@ -3,6 +3,7 @@
 // three difficulties; the player's photos (their list, and adding more); the reset button.
 #include "game/scene/SceneGrownUpsBuilder.h"
 
+#include <cstddef>
 #include <string>
 
 #include "game/audio/S_SoundScript.h"
@@ -71,17 +72,21 @@ void bind(engine::ui::Button& pButton, SceneGrownUpsScript& pController, Action 
   });
 }
 
-void buildLanguages(GameObject& pCanvas, SceneGrownUpsScript& pController) {
-  heading(pCanvas, "TextLanguage", kLeft, kLanguageY, kInnerWidth, kHeadingHeight,
-          "GrownUps_Language");
-  constexpr int kCount = std::size(SceneGrownUpsScript::kLanguages);
+// A heading over a row of equal buttons, each choosing its value through pChoose.
+template <typename Value, std::size_t Count>
+void buildChoices(GameObject& pCanvas, SceneGrownUpsScript& pController, const char* pName,
+                  float pY, const char* pHeadingKey,
+                  const SceneGrownUpsScript::ChoiceButton<Value> (&pButtons)[Count],
+                  int pFontSize, void (SceneGrownUpsScript::*pChoose)(Value)) {
+  heading(pCanvas, pName, kLeft, pY, kInnerWidth, kHeadingHeight, pHeadingKey);
+  constexpr int kCount = static_cast<int>(Count);
   for (int i = 0; i < kCount; ++i) {
-    const auto& language = SceneGrownUpsScript::kLanguages[i];
-    auto& button = Layout::pillButton(pCanvas, language.mButtonName, buttonX(i, kCount),
-                                      kLanguageY + kHeadingHeight + 4.0f, buttonWidth(kCount),
-                                      kRowHeight, language.mNativeName, kButtonFontSize);
-    bind(button, pController, [which = language.mLanguage](SceneGrownUpsScript& pCorner) {
-      pCorner.chooseLanguage(which);
+    const auto& choice = pButtons[i];
+    auto& button = Layout::pillButton(pCanvas, choice.mButtonName, buttonX(i, kCount),
+                                      pY + kHeadingHeight + 4.0f, buttonWidth(kCount),
+                                      kRowHeight, choice.mCaption, pFontSize);
+    bind(button, pController, [which = choice.mValue, pChoose](SceneGrownUpsScript& pCorner) {
+      (pCorner.*pChoose)(which);
     });
   }
 }
@@ -114,21 +119,6 @@ void buildVolumes(GameObject& pCanvas, SceneGrownUpsScript& pController) {
   }
 }
 
-void buildDifficulties(GameObject& pCanvas, SceneGrownUpsScript& pController) {
-  heading(pCanvas, "TextDifficulty", kLeft, kDifficultyY, kInnerWidth, kHeadingHeight,
-          "GrownUps_Difficulty");
-  constexpr int kCount = std::size(SceneGrownUpsScript::kDifficulties);
-  for (int i = 0; i < kCount; ++i) {
-    const auto& difficulty = SceneGrownUpsScript::kDifficulties[i];
-    auto& button = Layout::pillButton(pCanvas, difficulty.mButtonName, buttonX(i, kCount),
-                                      kDifficultyY + kHeadingHeight + 4.0f, buttonWidth(kCount),
-                                      kRowHeight, difficulty.mCaption, kDifficultyFontSize);
-    bind(button, pController, [which = difficulty.mDifficulty](SceneGrownUpsScript& pCorner) {
-      pCorner.chooseDifficulty(which);
-    });
-  }
-}
-
 }  // namespace
 
 void buildSceneGrownUps(engine::World& pWorld) {
@@ -150,7 +140,9 @@ void buildSceneGrownUps(engine::World& pWorld) {
   title.setTag("Language");
   Layout::label(title, "GrownUps_Title", kTitleFontSize);
 
-  buildLanguages(canvas, controller);
+  buildChoices(canvas, controller, "TextLanguage", kLanguageY, "GrownUps_Language",
+               SceneGrownUpsScript::kLanguages, kButtonFontSize,
+               &SceneGrownUpsScript::chooseLanguage);
   buildVolumes(canvas, controller);
   heading(canvas, "TextFullScreen", kLeft, kFullScreenY, kDownX - kLeft, kRowHeight,
           "GrownUps_FullScreen");
@@ -158,7 +150,9 @@ void buildSceneGrownUps(engine::World& pWorld) {
                      kRowHeight, "GrownUps_Off", kButtonFontSize)
       .onClick()
       .add(&controller, &SceneGrownUpsScript::onClick_ButtonFullScreen);
-  buildDifficulties(canvas, controller);
+  buildChoices(canvas, controller, "TextDifficulty", kDifficultyY, "GrownUps_Difficulty",
+               SceneGrownUpsScript::kDifficulties, kDifficultyFontSize,
+               &SceneGrownUpsScript::chooseDifficulty);
   Layout::pillButton(canvas, "ButtonMyPhotos", buttonX(0, 2), kPhotosY, buttonWidth(2), kRowHeight,
                      "My photos", kHeadingFontSize)
       .onClick()

@@ -83,7 +83,7 @@ void SceneGrownUpsScript::reflashUI() {
   const CUtility::CEnumLanguage shown =
       translator ? translator->getEnumLanguage_Load() : CUtility::CEnumLanguage::None;
   for (const LanguageButton& button : kLanguages)
-    setChosen(button.mButtonName, button.mLanguage == shown);
+    setChosen(button.mButtonName, button.mValue == shown);
   for (const VolumeRow& row : kVolumes) {
     if (auto* value = UCanvasGetUtil::getComponentFrom_RootCanvas<engine::ui::Text>(
             std::string("Text") + row.mName + "Volume"))
@@ -95,7 +95,7 @@ void SceneGrownUpsScript::reflashUI() {
   setCaption("ButtonFullScreen", isFullScreen ? kOn : kOff);
   setChosen("ButtonFullScreen", isFullScreen);
   for (const DifficultyButton& button : kDifficulties)
-    setChosen(button.mButtonName, button.mDifficulty == chosen.getDifficulty());
+    setChosen(button.mButtonName, button.mValue == chosen.getDifficulty());
 }
 
 void SceneGrownUpsScript::chooseLanguage(CUtility::CEnumLanguage pLanguage) {

@@ -46,23 +46,22 @@ class SceneGrownUpsScript : public engine::Behaviour {
       {Volume::Voice, "VoiceVolume", "Voice", "GrownUps_Voice"},
   };
 
-  // The language and the name of its button, in the order the buttons stand.
-  struct LanguageButton {
-    CUtility::CEnumLanguage mLanguage;
+  // One button of a row of choices: what it chooses, its name and its caption, in the order
+  // the buttons stand.
+  template <typename Value>
+  struct ChoiceButton {
+    Value mValue;
     const char* mButtonName;
-    const char* mNativeName;
+    const char* mCaption;
   };
+  using LanguageButton = ChoiceButton<CUtility::CEnumLanguage>;
   static constexpr LanguageButton kLanguages[] = {
       {CUtility::CEnumLanguage::English, "ButtonLanguage (en)", "English"},
       {CUtility::CEnumLanguage::ChineseTraditional, "ButtonLanguage (zh_TW)", "繁體中文"},
       {CUtility::CEnumLanguage::ChineseSimplified, "ButtonLanguage (zh_CN)", "简体中文"},
       {CUtility::CEnumLanguage::Japanese, "ButtonLanguage (ja)", "日本語"},
   };
-  struct DifficultyButton {
-    Enum::EnumDifficulty mDifficulty;
-    const char* mButtonName;
-    const char* mCaption;
-  };
+  using DifficultyButton = ChoiceButton<Enum::EnumDifficulty>;
   static constexpr DifficultyButton kDifficulties[] = {
       {Enum::EnumDifficulty::AsDesigned, "ButtonDifficulty (AsDesigned)", "GrownUps_AsDesigned"},
       {Enum::EnumDifficulty::Easier, "ButtonDifficulty (Easier)", "GrownUps_Easier"},
