@@ -13,7 +13,9 @@
 #include "engine/world/World.h"
 #include "game/db/CatalogueUpgrade.h"
 #include "game/enum/PuzzleGridCodes.h"
+#include "game/pack/OwnLevelRemoval.h"
 #include "game/pack/PackCatalogue.h"
+#include "game/pref/PreferencesUser.h"
 #include "toolkit/db/USqliteCopyUtil.h"
 
 namespace app {
@@ -172,7 +174,9 @@ int runPackCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
       std::fprintf(err, "animal-swap pack: LEVEL must be a number from 1, not '%s'\n", n.c_str());
       return kBadCommand;
     }
-    if (catalogue.remove(*a.category, level, error))
+    Assets::Scripts::AView::Pref::PreferencesUser progress;  // of the game on this data folder
+    progress.loadFromPreferences();
+    if (Assets::Scripts::AView::removeOwnLevel(catalogue, progress, *a.category, level, error))
       std::fprintf(out, "removed level %d of %s\n", level,
                    Assets::Scripts::AView::Enum::displayName(*a.category).c_str());
   }

@@ -422,8 +422,8 @@ PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
   return out;
 }
 
-bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
-                           std::string& pError) const {
+bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo, std::string& pError,
+                           const BeforeCommit& pBeforeCommit) const {
   Session s(mDbPath);
   const std::string folder = s.error.empty() ? categoryFolder(s, pCategory) : "";
   if (!s.error.empty()) {
@@ -471,6 +471,7 @@ bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo,
   }
   if (!ok && s.error.empty())
     s.error = "the catalogue refused a change: " + TempString::SqlErrorInfo.value_or("");
+  if (ok && pBeforeCommit) ok = pBeforeCommit(s.error);
   if (!ok || !lock.commit()) {
     pError = s.error;
     return false;

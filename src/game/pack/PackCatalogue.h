@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,10 +79,15 @@ class PackCatalogue {
   std::vector<PackLevel> add(Enum::EnumCategory pCategory, std::optional<int32_t> pMode,
                              const std::vector<std::filesystem::path>& pFiles,
                              std::string& pError) const;
+  // Runs once a removal's rows are changed and before they are committed, under the write
+  // lock: a caller keeping something of its own in step with the levels writes it there.
+  // False, with its error set, gives the removal up.
+  using BeforeCommit = std::function<bool(std::string& pError)>;
   // Takes out one own level; later own levels of the category move down one (in the photos
   // set, to the place of their new level). False with pError set when the level is not an
   // own one.
-  bool remove(Enum::EnumCategory pCategory, int32_t pLevelNo, std::string& pError) const;
+  bool remove(Enum::EnumCategory pCategory, int32_t pLevelNo, std::string& pError,
+              const BeforeCommit& pBeforeCommit = {}) const;
 
   // The grid of the pOwnIndex-th (from 0) own level of a category: 3x3 twice, 3x4 three
   // times, 4x4 three times, then 4x5, as the built-in levels rise.

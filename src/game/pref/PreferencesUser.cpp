@@ -1,6 +1,6 @@
-// The progress record's rules: levels only rise, numbers outside 1-7 (1-6 for locks) read as
-// nothing cleared and open and change nothing, and each change is saved key by key when the
-// caller asks.
+// The progress record's rules: levels only rise (but for a cleared level taken out of its
+// set), numbers outside 1-7 (1-6 for locks) read as nothing cleared and open and change
+// nothing, and each change is saved key by key when the caller asks.
 #include "game/pref/PreferencesUser.h"
 
 #include <array>
@@ -100,6 +100,13 @@ void PreferencesUser::setMaxLevelNo(int32_t CategoryID, int32_t MaxLevelNo) {
 void PreferencesUser::saveCXMaxLevelNoByCategoryID(int32_t CategoryID) {
   if (isCategoryNumber(CategoryID))
     saveOneFieldToPreferences(kLevelFieldNames[CategoryID - kFirstCategory]);
+}
+
+bool PreferencesUser::saveLevelTakenOut(int32_t CategoryID, int32_t LevelNo) {
+  int32_t* field = levelField(CategoryID);
+  if (!field || LevelNo < 1 || LevelNo > *field) return true;
+  --*field;
+  return replaceFieldsInPreferences({kLevelFieldNames[CategoryID - kFirstCategory]});
 }
 
 bool PreferencesUser::getCategoryIsLock(Enum::EnumCategory enCategory) const {

@@ -26,6 +26,11 @@ class PreferencesUser : public UUtility::UPreferencesEncrypt {
   void setMaxLevelNo(int32_t CategoryID, int32_t MaxLevelNo);
   // Writes that category's level key alone and flushes; nothing outside 1-7.
   void saveCXMaxLevelNoByCategoryID(int32_t CategoryID);
+  // Level LevelNo of category 1-7 was taken out and the later ones moved down one: when it
+  // was cleared, the category's level drops by one and is written over the stored one (the
+  // merge rule would keep the higher) in one flush. Whether the store holds the result now
+  // (true when nothing had to change).
+  bool saveLevelTakenOut(int32_t CategoryID, int32_t LevelNo);
 
   // False (open) for a value outside 1-6.
   bool getCategoryIsLock(Enum::EnumCategory enCategory) const;

@@ -10,7 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/world/World.h"
+#include "game/data/SingletonData.h"
 #include "game/db/SqliteCreateUtil.h"
+#include "game/pack/OwnLevelRemoval.h"
 #include "game/pack/PackCatalogue.h"
 #include "game/pack/PhotoPages.h"
 #include "game/scene/SceneGrownUpsScript.h"
@@ -112,7 +114,8 @@ void SceneMyPhotosScript::removePhoto(int32_t pLevelNo) {
   std::string error;
   const PackCatalogue catalogue(UUtility::USqliteCopyUtil::getInstalledPath(dbName),
                                 world().platform().dataFolder());
-  if (!catalogue.remove(Enum::EnumCategory::MyPhotos, pLevelNo, error)) {
+  if (!removeOwnLevel(catalogue, *Data::SingletonData::getInstance().PPreferencesUser,
+                      Enum::EnumCategory::MyPhotos, pLevelNo, error)) {
     UUtility::ULog::e("SceneMyPhotos", "[Error] SceneMyPhotos: " + error);
     if (mPanelToastScript) mPanelToastScript->toastLong(kRemoveFailed);
     return;

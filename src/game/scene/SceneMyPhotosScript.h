@@ -1,6 +1,6 @@
 // The grown-ups' list of the player's photos: the thumbnails of "My photos" in pages, a tap on
-// one asks whether to take it out, and "yes" removes it through PackCatalogue::remove (the code
-// of `pack remove`), the later photos moving up one. Opened from the grown-ups' corner.
+// one asks whether to take it out, and "yes" removes it through removeOwnLevel (the code of
+// `pack remove`), the later photos moving up one. Opened from the grown-ups' corner.
 #pragma once
 
 #include <cstdint>

@@ -90,6 +90,18 @@ void UPreferencesSuper::saveFieldsToPreferences(const std::vector<std::string_vi
   for (const CFieldInfo* field : fields) loadStoredField(record, *field);
 }
 
+bool UPreferencesSuper::replaceFieldsInPreferences(
+    const std::vector<std::string_view>& pFieldNames) {
+  const CRecordObject record = self();
+  engine::PreferencesStore* store = UPrefsUtil::store();
+  if (!record || store == nullptr) return false;
+  for (std::string_view name : pFieldNames) {
+    if (record.type()->findField(name)) store->deleteKey(getStorageKey(name));
+  }
+  saveFieldsToPreferences(pFieldNames);
+  return store->lastFlushSucceeded();
+}
+
 void UPreferencesSuper::subSetPreferencesByType(const CFieldInfo& pFieldInfo) {
   const CRecordObject record = self();
   if (!record) return;

@@ -34,6 +34,10 @@ class UPreferencesSuper {
   // Writes the fields named in pFieldNames (names the record does not declare are skipped)
   // and flushes once: they reach the disk together or not at all.
   void saveFieldsToPreferences(const std::vector<std::string_view>& pFieldNames);
+  // The same, written over what the store holds without the record's merge rule: how a value
+  // the rule would keep is lowered on purpose. Whether the flush made them durable (when not,
+  // they stay pending, still over the rule, for the next flush).
+  bool replaceFieldsInPreferences(const std::vector<std::string_view>& pFieldNames);
   // Deletes every field's key from the store and flushes (the fields keep their values).
   void deleteFromPreferences();
   // Deletes every field's key in memory, not yet on disk: the next save then writes the

@@ -3,8 +3,8 @@
 // one toast, the pictures are made off the loop while it keeps drawing and a second drop waits
 // its turn, closing the game during a drop leaves no stray file, an added photo plays and
 // clears, more than sixty photos are all reached by the pages, the grown-ups' list removes one
-// after a question, and a catalogue from before the set gains it and keeps the photos added to
-// the built-in sets.
+// after a question with the set's progress kept in step, and a catalogue from before the set
+// gains it and keeps the photos added to the built-in sets.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -325,6 +325,78 @@ TEST(MyPhotosPlay, TheGrownUpsListTakesAPhotoOutOnlyAfterTheQuestionIsAnswered) 
   EXPECT_FALSE(game.has("/Canvas/GroupPhotos/" + SceneMyPhotosScript::photoName(3)));
   game.tap("/Canvas/ButtonReturn");
   EXPECT_TRUE(game.onScene(SceneGrownUpsScript::kObjectName)) << "back to the grown-ups' corner";
+}
+
+// The photos set's screen as the child sees it, in level order: each photo's name, with "*"
+// when it shows as cleared and "#" when it is still locked.
+std::string shownProgress(GameWorld& pGame) {
+  std::string out;
+  engine::GameObject* group = pGame.object(kThumbs);
+  for (std::size_t i = 0; group && i < group->childCount(); ++i) {
+    if (!group->child(i)->activeSelf()) continue;
+    const auto* thumb = group->child(i)->getComponent<ViewThumbScript>();
+    const char* mark = "";
+    if (thumb->getIsShowClearedBadge())
+      mark = "*";
+    else if (thumb->getIsShowLockImage())
+      mark = "#";
+    out += (out.empty() ? "" : " ") + thumb->P_TblPuzzleData->EngName + mark;
+  }
+  return out;
+}
+
+// A photo taken out at or below the highest cleared level once let the photo moving into its
+// place count as cleared, and a photo added after the last one was taken out.
+TEST(MyPhotosPlay, TakingAPhotoOutKeepsTheClearedPhotosClearedAndTheNextOneToPlay) {
+  struct Case {
+    const char* what;
+    int photos;   // the first of ann, ben, cat, dan
+    int cleared;  // the set's highest cleared level
+    int removed;
+    const char* shown;  // after the removal, with "eve" added at the end
+  };
+  const Case cases[] = {
+      {"below the cleared level", 4, 3, 2, "ann* cat* dan eve#"},
+      {"at the cleared level", 4, 3, 3, "ann* ben* dan eve#"},
+      {"the next one to play", 4, 2, 3, "ann* ben* dan eve#"},
+      {"above the next one", 4, 1, 4, "ann* ben cat# eve#"},
+      {"the last photo, all cleared", 4, 4, 4, "ann* ben* cat* eve"},
+      {"the only photo, cleared", 1, 1, 1, "eve"},
+      {"none cleared", 4, 0, 1, "ben cat# dan# eve#"},
+  };
+  const char* names[] = {"ann", "ben", "cat", "dan", "eve"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameWorld game;
+    game.load("SceneMenu");
+    const fs::path photos = photosFolder(game);
+    std::vector<fs::path> files;
+    for (const char* name : names)
+      writePhoto(files.emplace_back(photos / (name + std::string(".png"))));
+    std::string error;
+    const PackCatalogue catalogue(game.installed(), game.dataFolder());
+    ASSERT_EQ(catalogue
+                  .add(EnumCategory::MyPhotos, std::nullopt,
+                       {files.begin(), files.begin() + c.photos}, error)
+                  .size(),
+              static_cast<std::size_t>(c.photos))
+        << error;
+    auto& progress = *Data::SingletonData::getInstance().PPreferencesUser;
+    progress.setMaxLevelNo(7, c.cleared);
+    progress.saveCXMaxLevelNoByCategoryID(7);
+
+    game.load(SceneMyPhotosScript::kSceneName);
+    game.tap("/Canvas/GroupPhotos/" + SceneMyPhotosScript::photoName(c.removed));
+    game.tap("/Canvas/PanelYesNo/GroupBack/ImageFrame/ButtonYes");
+    ASSERT_EQ(catalogue.list(error).size(), static_cast<std::size_t>(c.photos - 1)) << error;
+    ASSERT_EQ(catalogue.add(EnumCategory::MyPhotos, std::nullopt, {files.back()}, error).size(),
+              1u);
+    openMyPhotos(game);
+    EXPECT_EQ(shownProgress(game), c.shown);
+    game.restart();
+    openMyPhotos(game);
+    EXPECT_EQ(shownProgress(game), c.shown) << "after a restart";
+  }
 }
 
 // Runs SQL on a catalogue file.
