@@ -4,6 +4,7 @@
 # Chinese locale, shows the menu in Japanese and the music at 80 %; --language still wins.
 # Usage: corner-run.sh PROGRAM
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/kill-helpers.sh"
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,15 +22,8 @@ frames 2
 dump $work/changed.txt
 wait 100000
 STEPS
-env LANG=zh_TW.UTF-8 "$program" --headless --data-dir "$work/data" --script "$work/change.txt" \
-  > "$work/run1.log" 2>&1 &
-pid=$!
-for _ in $(seq 600); do
-  [ -s "$work/changed.txt" ] && break
-  sleep 0.05
-done
-kill -KILL "$pid"
-wait "$pid" 2>/dev/null
+signal_once_dumped KILL "$work/changed.txt" "$work/run1.log" \
+  env LANG=zh_TW.UTF-8 "$program" --headless --data-dir "$work/data" --script "$work/change.txt"
 grep -q 'TextTitle active .* text "おとなの コーナー"' "$work/changed.txt" \
   || { echo "the first run did not reach the corner in Japanese"; cat "$work/run1.log"; exit 1; }
 

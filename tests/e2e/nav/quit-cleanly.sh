@@ -4,6 +4,7 @@
 # at once; and SIGTERM ends a waiting run with exit code 0.
 # Each run flips the sound switch; the stored option shows both flips reached the disk.
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/../kill-helpers.sh"
 program="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -26,14 +27,8 @@ rc=$?
 [ "$rc" -eq 0 ] || { echo "Escape did not end the run (exit $rc)"; cat "$work/run0.log"; exit 1; }
 
 printf 'frames 3\ntap /Canvas/ButtonSound\nframes 2\ndump %s\nwait 100000\n' "$work/shown.txt" > "$work/wait.txt"
-"$program" --headless --data-dir "$work/data" --script "$work/wait.txt" > "$work/run2.log" 2>&1 &
-pid=$!
-for _ in $(seq 600); do
-  [ -s "$work/shown.txt" ] && break
-  sleep 0.05
-done
-kill -TERM "$pid"
-wait "$pid"
+signal_once_dumped TERM "$work/shown.txt" "$work/run2.log" \
+  "$program" --headless --data-dir "$work/data" --script "$work/wait.txt"
 rc=$?
 [ "$rc" -eq 0 ] || { echo "SIGTERM did not end the run cleanly (exit $rc)"; cat "$work/run2.log"; exit 1; }
 [ "$(stored)" = "1" ] || { echo "sound on was not stored: $(stored)"; exit 1; }

@@ -4,6 +4,7 @@
 # records the level; once the frame after it has been dumped, the run is killed. The second
 # run opens the puzzle scene, which shows the next level to play.
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/../kill-helpers.sh"
 program="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -17,15 +18,8 @@ frames 2
 dump $work/cleared.txt
 wait 100000
 STEPS
-"$program" --headless --dev --scene SceneGame --data-dir "$work/data" --script "$work/clear.txt" \
-  > "$work/run1.log" 2>&1 &
-pid=$!
-for _ in $(seq 600); do
-  [ -s "$work/cleared.txt" ] && break
-  sleep 0.05
-done
-kill -KILL "$pid"
-wait "$pid" 2>/dev/null
+signal_once_dumped KILL "$work/cleared.txt" "$work/run1.log" \
+  "$program" --headless --dev --scene SceneGame --data-dir "$work/data" --script "$work/clear.txt"
 grep -q 'TextCurrentAndTotal.*"1/10"' "$work/cleared.txt" || { echo "first run did not play level 1"; cat "$work/run1.log"; exit 1; }
 
 printf 'frames 3\ndump %s/next.txt\nquit\n' "$work" > "$work/look.txt"
