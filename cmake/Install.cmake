@@ -20,8 +20,8 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/${ANIMAL_SWAP_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The package's dependencies are read off the installed program by dpkg-shlibdeps, so they
-# name exactly the Debian runtime libraries it links (SDL2 and its font and mixer
-# parts, SQLite, fmt and the C and C++ runtimes).
+# name exactly the Debian runtime libraries it links (SDL2 and its font part, SQLite,
+# fmt and the C and C++ runtimes).
 set(CPACK_PACKAGE_NAME animal-swap)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")

@@ -12,10 +12,8 @@ add_link_options(-fwasm-exceptions)
 # Debian's static SDL builds name their targets SDL2::SDL2-static and so on; the layers link
 # the plain names. Found here, at the top, the targets are visible to every layer.
 find_package(SDL2 REQUIRED CONFIG)
-foreach(lib SDL2_ttf SDL2_mixer)
-  find_package(${lib} REQUIRED CONFIG)
-endforeach()
-foreach(lib SDL2 SDL2_ttf SDL2_mixer)
+find_package(SDL2_ttf REQUIRED CONFIG)
+foreach(lib SDL2 SDL2_ttf)
   if(TARGET ${lib}::${lib}-static AND NOT TARGET ${lib}::${lib})
     set_target_properties(${lib}::${lib}-static PROPERTIES IMPORTED_GLOBAL TRUE)
     add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)

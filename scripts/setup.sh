@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev zlib1g-dev libpcre2-dev libidn2-dev libfmt-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libstb-dev
+  libsdl2-dev libsdl2-ttf-dev libstb-dev
   libasound2-dev  # the sound library's error lines go to the game's log
   file     # the Debian package's dependency step (dpkg-shlibdeps through cpack) runs it
   libunibreak-dev  # line breaking by the Unicode rules in the text layout

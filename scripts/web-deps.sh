@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (SDL2 with its font and mixer companions,
-# stb_image, FreeType, zlib, SQLite, PCRE2, libidn2, fmt, ICU's line breaking) for WebAssembly, from Debian's
+# Builds the libraries the browser build links (SDL2 with its font companion, stb_image and
+# stb_vorbis, FreeType, zlib, SQLite, PCRE2, libidn2, fmt, ICU's line breaking) for WebAssembly, from Debian's
 # own source packages, into build/web-deps/prefix. No download happens at build time
 # beyond Debian's archive, and each library is built once (a stamp file marks it done).
 # Usage: bash scripts/web-deps.sh        (as root, or with sudo for the set-up of apt)
@@ -77,12 +77,11 @@ if ! built freetype; then
   mark freetype
 fi
 
-if ! built stb; then
-  # stb_image and stb_image_write, header-only: Debian's own copy
-  mkdir -p "$prefix/include/stb"
-  cp /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h "$prefix/include/stb/"
-  mark stb
-fi
+# stb_image, stb_image_write and stb_vorbis, header-only: Debian's own copy (copied every
+# time, so a prefix made before a header was added gets it too)
+mkdir -p "$prefix/include/stb"
+cp /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h /usr/include/stb/stb_vorbis.h \
+  "$prefix/include/stb/"
 
 if ! built sdl2-ttf; then
   cmake_dep sdl2-ttf "$(fetch libsdl2-ttf 'libsdl2-ttf-2*')" -DSDL2TTF_VENDORED=OFF \
@@ -90,13 +89,6 @@ if ! built sdl2-ttf; then
   mark sdl2-ttf
 fi
 
-if ! built sdl2-mixer; then
-  # OGG Vorbis through stb_vorbis (inside the source); the game plays nothing else
-  cmake_dep sdl2-mixer "$(fetch libsdl2-mixer 'libsdl2-mixer-2*')" -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
-    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF
-  mark sdl2-mixer
-fi
 
 if ! built sqlite3; then
   # the source package is SQLite's full tree: make the single-file amalgamation natively

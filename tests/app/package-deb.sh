@@ -11,9 +11,11 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&
 deb=$(ls "$out"/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libc6; do
+for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libc6; do
   grep -q "$lib" <<<"$depends" || { echo "no dependency on $lib"; exit 1; }
 done
+# the engine mixes its own sound: SDL_mixer and the codecs it brings are not needed
+if grep -q libsdl2-mixer <<<"$depends"; then echo "a dependency on SDL_mixer"; exit 1; fi
 files=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/animal-swap ./usr/share/games/animal-swap/dbPuzzle.db \
          ./usr/share/applications/animal-swap.desktop ./usr/share/metainfo/io.animalswap.AnimalSwap.metainfo.xml; do

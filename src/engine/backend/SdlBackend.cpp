@@ -9,8 +9,8 @@
 
 #include "engine/backend/BackendLog.h"
 #include "engine/backend/ChangedRegions.h"
-#include "engine/backend/MixerAudioDevice.h"
 #include "engine/backend/RendererChoice.h"
+#include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/SdlEventMapper.h"
 #include "engine/backend/SdlGamepads.h"
 #include "engine/backend/SoftwareFrame.h"
@@ -244,7 +244,7 @@ void SdlBackend::wake() {
 }
 
 AudioDevice& SdlBackend::audio() {
-  if (!audio_) audio_ = std::make_unique<MixerAudioDevice>();
+  if (!audio_) audio_ = std::make_unique<SdlAudioDevice>();
   return *audio_;
 }
 

@@ -1,6 +1,7 @@
 // The windowed backend: a resizable SDL2 window with the 480 x 800 layout letterboxed into
 // it, mouse, touch and keys as input events, drawing through SDL's renderer and sound
-// through SDL_mixer. Saved frames are drawn in software, so they match the headless ones.
+// through SDL's audio device. Saved frames are drawn in software, so they match the headless
+// ones.
 // A frame equal to the one on screen is not drawn again unless the window needs it; on SDL's
 // software renderer, which draws on the window surface and keeps it, only what changed is drawn
 // and sent to the screen.
@@ -20,7 +21,7 @@ namespace engine {
 
 class FontSet;
 class FrameSnapshot;
-class MixerAudioDevice;
+class SdlAudioDevice;
 class SdlEventMapper;
 class SdlGamepads;
 class SdlRenderer;
@@ -77,7 +78,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<FrameSnapshot> snapshot_;
   std::unique_ptr<SdlEventMapper> mapper_;
   std::unique_ptr<SdlGamepads> gamepads_;  // hot-plugged game controllers
-  std::unique_ptr<MixerAudioDevice> audio_;
+  std::unique_ptr<SdlAudioDevice> audio_;
   std::string rendererDescription_;
   bool drawsOnWindowSurface_ = false;  // SDL's software renderer, which keeps its pixels
   bool videoStarted_ = false;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "engine/backend/FontSet.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlAudioDevice.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/log/Log.h"
 
@@ -188,21 +188,23 @@ TEST_F(BackendTest, TheWindowClosesFirstAndTheSoundDeviceAfterIt) {
 }
 
 TEST_F(BackendTest, AtExitTheSoundStopsAndTheDeviceIsLeftForTheProcessToClose) {
+  SDL_AudioDeviceID output = 0;
   {
     SdlBackend backend(fonts);
     ASSERT_TRUE(backend.open({}));
     const std::string sound = ANIMAL_SWAP_SOURCE_DIR "/assets/sound/";
     ASSERT_GT(backend.audio().play(sound + "Music.ogg", true, 1.0f), 0);
     ASSERT_GT(backend.audio().play(sound + "Elephant.ogg", false, 1.0f), 0);
+    output = dynamic_cast<SdlAudioDevice&>(backend.audio()).outputId();
+    ASSERT_NE(output, 0u);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(output), SDL_AUDIO_PLAYING);
     const Uint32 id = SDL_GetWindowID(backend.window());
     backend.closeForExit();
     EXPECT_EQ(SDL_GetWindowFromID(id), nullptr) << "the window is gone";
   }
-  EXPECT_EQ(Mix_PlayingMusic(), 0);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(output), SDL_AUDIO_PAUSED) << "the sound stopped";
   EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device is left open";
-  Mix_CloseAudio();  // what the process's end would do
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // what the process's end would do
 }
 
 TEST_F(BackendTest, SavedFramesMatchBetweenBackends) {

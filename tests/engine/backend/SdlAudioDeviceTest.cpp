@@ -1,16 +1,18 @@
-// The SDL_mixer device on SDL's dummy driver: voices, overlap, stop, stale ids, bad clips,
-// closing while quiet and opening again, and the silent fallback when the configured driver
-// cannot open.
-#include "engine/backend/MixerAudioDevice.h"
+// The sound output on SDL's dummy driver: voices, overlap, stop, stale ids, bad clips,
+// closing while quiet and opening again, what reaches the output (SDL's disk driver), and
+// the silent fallback when the configured driver cannot open.
+#include "engine/backend/SdlAudioDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/support/TempDir.h"
@@ -40,8 +42,8 @@ std::string writeWav(const std::string& name, double seconds) {
   return path;
 }
 
-TEST(MixerAudioDeviceTest, VoicesOverlapStopAndIgnoreStaleIds) {
-  MixerAudioDevice device;
+TEST(SdlAudioDeviceTest, VoicesOverlapStopAndIgnoreStaleIds) {
+  SdlAudioDevice device;
   EXPECT_FALSE(device.isOpen()) << "the output opens with the first sound";
   const std::string clip = writeWav("animal-swap-audio-test.wav", 5.0);
   const int a = device.play(clip, false, 1.0f);
@@ -66,8 +68,8 @@ TEST(MixerAudioDeviceTest, VoicesOverlapStopAndIgnoreStaleIds) {
   std::filesystem::remove(clip);
 }
 
-TEST(MixerAudioDeviceTest, PlaysThePackagedOggClips) {
-  MixerAudioDevice device;
+TEST(SdlAudioDeviceTest, PlaysThePackagedOggClips) {
+  SdlAudioDevice device;
   for (const char* clip : {"Click.ogg", "Elephant.ogg"}) {
     EXPECT_GT(device.play(std::string(ANIMAL_SWAP_SOURCE_DIR "/assets/sound/") + clip, false, 1.0f),
               0)
@@ -75,8 +77,8 @@ TEST(MixerAudioDeviceTest, PlaysThePackagedOggClips) {
   }
 }
 
-TEST(MixerAudioDeviceTest, TheMusicStreamsAndASecondLoopStillPlays) {
-  MixerAudioDevice device;
+TEST(SdlAudioDeviceTest, TheMusicPlaysWhileDecodedAndASecondLoopToo) {
+  SdlAudioDevice device;
   const std::string music = ANIMAL_SWAP_SOURCE_DIR "/assets/sound/Music.ogg";
   const int first = device.play(music, true, 0.8f);
   const int second = device.play(music, true, 0.8f);  // while the first streams
@@ -87,10 +89,10 @@ TEST(MixerAudioDeviceTest, TheMusicStreamsAndASecondLoopStillPlays) {
   EXPECT_TRUE(device.isPlaying(second));
   device.stop(first);
   EXPECT_FALSE(device.isPlaying(first));
-  EXPECT_TRUE(device.isPlaying(second)) << "stopping the stream leaves the other loop";
+  EXPECT_TRUE(device.isPlaying(second)) << "stopping one loop leaves the other";
   const int again = device.play(music, true, 0.8f);
-  EXPECT_TRUE(device.isPlaying(again)) << "the stream voice is free again";
-  device.stop(first);  // stale: must not stop the new stream
+  EXPECT_TRUE(device.isPlaying(again));
+  device.stop(first);  // stale: must not stop the new loop
   EXPECT_TRUE(device.isPlaying(again));
   device.stop(again);
   device.stop(second);
@@ -98,10 +100,10 @@ TEST(MixerAudioDeviceTest, TheMusicStreamsAndASecondLoopStillPlays) {
   EXPECT_FALSE(device.isPlaying(second));
 }
 
-TEST(MixerAudioDeviceTest, ClosedWhileQuietAndOpenedAgainByTheNextSound) {
+TEST(SdlAudioDeviceTest, ClosedWhileQuietAndOpenedAgainByTheNextSound) {
   const std::string sound = ANIMAL_SWAP_SOURCE_DIR "/assets/sound/";
   {
-    MixerAudioDevice device;
+    SdlAudioDevice device;
     EXPECT_EQ(device.secondsQuiet(), 0.0) << "closed";
     const int music = device.play(sound + "Music.ogg", true, 1.0f);
     const int click = device.play(sound + "Click.ogg", false, 1.0f);
@@ -126,15 +128,15 @@ TEST(MixerAudioDeviceTest, ClosedWhileQuietAndOpenedAgainByTheNextSound) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-TEST(MixerAudioDeviceTest, ManyOneShotsGetVoices) {
-  MixerAudioDevice device;
+TEST(SdlAudioDeviceTest, ManyOneShotsGetVoices) {
+  SdlAudioDevice device;
   const std::string clip = writeWav("animal-swap-audio-many.wav", 5.0);
   for (int i = 0; i < 40; ++i) EXPECT_GT(device.play(clip, false, 1.0f), 0) << i;
   std::filesystem::remove(clip);
 }
 
-TEST(MixerAudioDeviceTest, MissingAndBrokenClipsDoNotPlay) {
-  MixerAudioDevice device;
+TEST(SdlAudioDeviceTest, MissingAndBrokenClipsDoNotPlay) {
+  SdlAudioDevice device;
   const auto broken = (clipFolder() / "animal-swap-broken.wav").string();
   std::ofstream(broken) << "RIFF but not really";
   LogCapture log;
@@ -147,11 +149,40 @@ TEST(MixerAudioDeviceTest, MissingAndBrokenClipsDoNotPlay) {
   std::filesystem::remove(broken);
 }
 
+// SDL's disk driver writes what the device mixes into a file: the whole chain (decoding,
+// resampling a 22 kHz clip, mixing, SDL's output) is heard there.
+TEST(SdlAudioDeviceTest, WhatIsPlayedReachesTheOutput) {
+  const auto written = (clipFolder() / "animal-swap-output.raw").string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", written.c_str(), 1);
+  {
+    SdlAudioDevice device;
+    ASSERT_GT(device.play(writeWav("animal-swap-audio-heard.wav", 1.0), false, 1.0f), 0);
+    ASSERT_GT(device.play(ANIMAL_SWAP_SOURCE_DIR "/assets/sound/Music.ogg", true, 1.0f), 0);
+    EXPECT_FALSE(device.isSilent());
+    SDL_Delay(400);
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::ifstream in(written, std::ios::binary);
+  std::vector<std::int16_t> samples(44100 / 5 * 2);  // the first 0.2 s, stereo
+  in.read(reinterpret_cast<char*>(samples.data()),
+          static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+  ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+  int loudest = 0;
+  bool sidesEqual = true;
+  for (std::size_t i = 0; i < samples.size(); i += 2) {
+    loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+    sidesEqual = sidesEqual && samples[i] == samples[i + 1];
+  }
+  EXPECT_GT(loudest, 900) << "the clips are heard (the square wave alone peaks at 1000)";
+  EXPECT_TRUE(sidesEqual) << "mono clips play the same on both sides";
+}
+
 // Keep last: the fallback pins the dummy driver for the rest of the process.
-TEST(MixerAudioDeviceTest, FallsBackToSilenceWithOneWarning) {
+TEST(SdlAudioDeviceTest, FallsBackToSilenceWithOneWarning) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   LogCapture log;
-  MixerAudioDevice device;
+  SdlAudioDevice device;
   const std::string clip = writeWav("animal-swap-audio-silent.wav", 1.0);
   EXPECT_GT(device.play(clip, false, 1.0f), 0);
   EXPECT_TRUE(device.isOpen());
