@@ -36,14 +36,15 @@ int32_t maxLevelOf(int64_t pCategoryID) {
       static_cast<int32_t>(pCategoryID));
 }
 
-// Every occurrence of ".jpg" taken out: "Lion_s.jpg" names the resource "Lion_s".
-std::string withoutJpg(std::string pPath) {
-  for (std::size_t at = pPath.find(".jpg"); at != std::string::npos; at = pPath.find(".jpg", at))
-    pPath.erase(at, 4);
-  return pPath;
-}
-
 }  // namespace
+
+std::string SceneMapDetailScript::thumbResource(const std::string& pFolderPath,
+                                                const std::string& pThumbPath) {
+  std::string path = pFolderPath + pThumbPath;
+  for (std::size_t at = path.find(".jpg"); at != std::string::npos; at = path.find(".jpg", at))
+    path.erase(at, 4);
+  return path;
+}
 
 engine::Vec3 SceneMapDetailScript::thumbPosition(int32_t pThumbPx, int32_t pThumbPy, float pW,
                                                  float pH) {
@@ -118,7 +119,7 @@ void SceneMapDetailScript::createAndShowThumb() {
     const std::shared_ptr<db::TblPuzzleData> record = list->get(i);
     if (!record) continue;
     auto sprite =
-        world().resources().loadSprite(withoutJpg(category->FolderPath + record->ThumbPath));
+        world().resources().loadSprite(thumbResource(category->FolderPath, record->ThumbPath));
     engine::GameObject* thumb = bornObjectByPrefabPath(ConstV::PrefabViewThumb);
     if (!thumb) continue;
     const engine::Vec2 size = thumb->transform().size();

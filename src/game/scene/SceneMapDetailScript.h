@@ -42,6 +42,10 @@ class SceneMapDetailScript : public engine::Behaviour {
   // The position within a parent centred on the design screen (y up) of an object of
   // pW x pH whose top-left corner is (pThumbPx, pThumbPy) on the screen (y down).
   static engine::Vec3 thumbPosition(int32_t pThumbPx, int32_t pThumbPy, float pW, float pH);
+  // The resource of a puzzle's thumbnail, for this screen and the grown-ups' photo list: the
+  // category's folder and the row's ThumbPath with every ".jpg" taken out ("gfx/Africa/" and
+  // "Lion_s.jpg" name "gfx/Africa/Lion_s").
+  static std::string thumbResource(const std::string& pFolderPath, const std::string& pThumbPath);
 
   void createAndShowThumb();
   void showNewestSelect();

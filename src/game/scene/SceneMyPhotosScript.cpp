@@ -17,6 +17,7 @@
 #include "game/pack/PhotoPages.h"
 #include "game/scene/SceneGrownUpsScript.h"
 #include "game/scene/SceneLayout.h"
+#include "game/scene/SceneMapDetailScript.h"
 #include "game/view/ViewThumbPagerScript.h"
 #include "sqlite/const/ConstDatabase.h"
 #include "toolkit/db/USqliteCopyUtil.h"
@@ -34,12 +35,6 @@ namespace {
 using UUtility::UCanvasGetUtil;
 
 constexpr const char* kPhotoPrefix = "Photo (";
-
-// "own/Rex_s.jpg" below "gfx/MyPhotos/" names the resource "gfx/MyPhotos/own/Rex_s".
-std::string thumbResource(const std::string& pFolder, const std::string& pThumbPath) {
-  const std::string path = pFolder + pThumbPath;
-  return path.ends_with(".jpg") ? path.substr(0, path.size() - 4) : path;
-}
 
 }  // namespace
 
@@ -76,8 +71,8 @@ void SceneMyPhotosScript::showPhotos() {
     engine::GameObject& photo =
         Layout::placed(*group, photoName(record->LevelNo), static_cast<float>(px),
                        static_cast<float>(py), 96.0f, 128.0f);
-    photo.addComponent<engine::ui::Image>(
-        world().resources().loadSprite(thumbResource(category->FolderPath, record->ThumbPath)));
+    photo.addComponent<engine::ui::Image>(world().resources().loadSprite(
+        SceneMapDetailScript::thumbResource(category->FolderPath, record->ThumbPath)));
     mNames[record->LevelNo] = record->EngName;
     photo.addComponent<engine::ui::Button>().onClick().add(this,
                                                            &SceneMyPhotosScript::onClick_Photo);

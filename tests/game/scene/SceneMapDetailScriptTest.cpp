@@ -63,6 +63,17 @@ TEST(SceneMapDetail, PlacementTurnsTheCatalogueCornerIntoACentredPosition) {
   }
 }
 
+TEST(SceneMapDetail, AThumbnailsResourceIsItsPathWithEveryJpgTakenOut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Lion_s.jpg", "gfx/Africa/Lion_s"},
+      {"Lion.png", "gfx/Africa/Lion.png"},  // only ".jpg" goes
+      {"Lion.jpg.jpg", "gfx/Africa/Lion"},
+      {"Li.jpgon.jpg", "gfx/Africa/Lion"},
+  };
+  for (const auto& [thumbPath, expected] : cases)
+    EXPECT_EQ(SceneMapDetailScript::thumbResource("gfx/Africa/", thumbPath), expected);
+}
+
 TEST(SceneMapDetail, NothingClearedOpensLevelOneUnderTheMarkerInLevelOrder) {
   GameWorld game(Catalogue::Fixture);
   enterDetail(game, EnumCategory::Cute);
