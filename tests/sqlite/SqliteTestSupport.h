@@ -1,6 +1,6 @@
-// Small fixtures for database tests: a temporary folder removed afterwards, a database made
-// from SQL text with the bare C API, a copy of the built fixture catalogue, and file bytes to
-// prove that a failed operation left a file untouched.
+// Small fixtures for database tests: a temporary folder removed afterwards, SQL run on a file
+// with the bare C API (a database made, a catalogue changed, rows read), a copy of the built
+// fixture catalogue, and file bytes to prove that a failed operation left a file untouched.
 #pragma once
 
 #include <sqlite3.h>
@@ -39,16 +39,29 @@ class TempFolder {
   fs::path mPath;
 };
 
-// Runs the SQL on the file (created when missing) with the bare C API.
-inline void execSql(const std::string& pPath, const std::string& pSql) {
+// Runs the SQL on the file (created when missing) with the bare C API: the rows it returns,
+// one "a|b|c" line each ("-" for NULL). A statement SQLite refuses fails the test.
+inline std::string execSql(const fs::path& pPath, const std::string& pSql) {
+  std::string rows;
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(pPath.c_str(), &db), SQLITE_OK);
+  if (sqlite3_open(pPath.c_str(), &db) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot open " << pPath;
+    sqlite3_close(db);
+    return rows;
+  }
   char* message = nullptr;
-  const int rc = sqlite3_exec(db, pSql.c_str(), nullptr, nullptr, &message);
-  const std::string text = message != nullptr ? message : "";
+  const auto addRow = [](void* pRows, int pCount, char** pValues, char**) {
+    auto& text = *static_cast<std::string*>(pRows);
+    for (int i = 0; i < pCount; ++i)
+      text += (i ? "|" : "") + std::string(pValues[i] ? pValues[i] : "-");
+    text += "\n";
+    return 0;
+  };
+  if (sqlite3_exec(db, pSql.c_str(), addRow, &rows, &message) != SQLITE_OK)
+    ADD_FAILURE() << (message != nullptr ? message : "") << "\n" << pSql;
   sqlite3_free(message);
   sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << text;
+  return rows;
 }
 
 inline std::string readBytes(const std::string& pPath) {

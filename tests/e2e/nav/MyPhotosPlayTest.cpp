@@ -6,7 +6,6 @@
 // after a question with the set's progress kept in step, and a catalogue from before the set
 // gains it and keeps the photos added to the built-in sets.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -28,6 +27,7 @@
 #include "game/view/ViewPieceScript.h"
 #include "game/view/ViewThumbPagerScript.h"
 #include "game/view/ViewThumbScript.h"
+#include "sqlite/SqliteTestSupport.h"
 #include "toolkit/localization/S_LanguageScript.h"
 #include "toolkit/localization/USceneTextTranslator.h"
 
@@ -399,17 +399,6 @@ TEST(MyPhotosPlay, TakingAPhotoOutKeepsTheClearedPhotosClearedAndTheNextOneToPla
   }
 }
 
-// Runs SQL on a catalogue file.
-void sql(const fs::path& pDb, const std::string& pStatements) {
-  sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open(pDb.c_str(), &h), SQLITE_OK);
-  char* error = nullptr;
-  sqlite3_exec(h, pStatements.c_str(), nullptr, nullptr, &error);
-  EXPECT_EQ(error, nullptr) << error;
-  sqlite3_free(error);
-  sqlite3_close(h);
-}
-
 TEST(MyPhotosPlay, AnOldCatalogueGainsTheSetAndKeepsThePhotosOfTheBuiltInSets) {
   GameWorld game;
   game.load("SceneMenu");
@@ -422,7 +411,8 @@ TEST(MyPhotosPlay, AnOldCatalogueGainsTheSetAndKeepsThePhotosOfTheBuiltInSets) {
             1u)
       << error;
   // as a release before the photos set left it
-  sql(game.installed(), "DELETE FROM tblCategory WHERE _id = 7; PRAGMA user_version = 10401;");
+  sqlite_test::execSql(game.installed(),
+                       "DELETE FROM tblCategory WHERE _id = 7; PRAGMA user_version = 10401;");
 
   game.restart();
   openMyPhotos(game);

@@ -5,7 +5,6 @@
 #include "game/db/CatalogueUpgrade.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <sstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/resources/PictureCodec.h"
 #include "engine/support/TempDir.h"
 #include "game/pack/PackCatalogue.h"
+#include "sqlite/SqliteTestSupport.h"
 
 namespace Assets::Scripts::AView {
 namespace {
@@ -22,26 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Outcome = CatalogueUpgrade::Outcome;
 
-// Runs SQL on a catalogue file; the rows it returns, one "a|b|c" line each.
-std::string sql(const fs::path& db, const std::string& statements) {
-  sqlite3* h = nullptr;
-  EXPECT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-  std::string out;
-  char* error = nullptr;
-  sqlite3_exec(
-      h, statements.c_str(),
-      [](void* o, int n, char** v, char**) {
-        auto& text = *static_cast<std::string*>(o);
-        for (int i = 0; i < n; ++i) text += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
-        text += "\n";
-        return 0;
-      },
-      &out, &error);
-  EXPECT_EQ(error, nullptr) << error << "\n" << statements;
-  sqlite3_free(error);
-  sqlite3_close(h);
-  return out;
-}
+using sqlite_test::execSql;
 
 class CatalogueUpgradeTest : public ::testing::Test {
  protected:
@@ -50,7 +31,8 @@ class CatalogueUpgradeTest : public ::testing::Test {
     fs::copy_file(fixture, installed());
     fs::copy_file(fixture, shipped());
     // the player added two photos to Cute (levels 1-3 are the game's)
-    sql(installed(),
+    execSql(
+        installed(),
         "PRAGMA user_version = 7;"
         "INSERT INTO tblPuzzle (EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, ThumbPy,"
         " HintTimes, Mode, CategoryID, LevelNo) VALUES"
@@ -60,14 +42,15 @@ class CatalogueUpgradeTest : public ::testing::Test {
   fs::path installed() const { return folder.path() / "installed.db"; }
   fs::path shipped() const { return folder.path() / "shipped.db"; }
   std::string puzzles(const fs::path& db) const {
-    return sql(db,
-               "SELECT CategoryID, LevelNo, EngName, ImagePath, ThumbPx, ThumbPy, Mode FROM "
-               "tblPuzzle ORDER BY CategoryID, LevelNo");
+    return execSql(db,
+                   "SELECT CategoryID, LevelNo, EngName, ImagePath, ThumbPx, ThumbPy, Mode FROM "
+                   "tblPuzzle ORDER BY CategoryID, LevelNo");
   }
   // The next release: Cute gains a hamster where the player's first photo sits, and the
   // kitten's text is corrected.
   void shipNewerRelease() {
-    sql(shipped(),
+    execSql(
+        shipped(),
         "PRAGMA user_version = 8;"
         "UPDATE tblPuzzle SET EngDescription = 'A kitten chases yarn.' WHERE EngName = 'Kitten';"
         "INSERT INTO tblPuzzle (EngName, EngDescription, ImagePath, ThumbPath, ThumbPx, ThumbPy,"
@@ -85,21 +68,21 @@ TEST_F(CatalogueUpgradeTest, ANewerReleaseBringsItsPuzzlesAndKeepsOwnLevels) {
   ASSERT_EQ(result.outcome, Outcome::Upgraded) << result.error;
   EXPECT_EQ(CatalogueUpgrade::versionOf(installed()), 8);
 
-  EXPECT_EQ(sql(installed(), "SELECT EngDescription FROM tblPuzzle WHERE EngName = 'Kitten'"),
+  EXPECT_EQ(execSql(installed(), "SELECT EngDescription FROM tblPuzzle WHERE EngName = 'Kitten'"),
             "A kitten chases yarn.\n");
   const std::string cute =
-      sql(installed(),
-          "SELECT LevelNo, EngName, Mode FROM tblPuzzle WHERE CategoryID = 5 ORDER BY LevelNo");
+      execSql(installed(),
+              "SELECT LevelNo, EngName, Mode FROM tblPuzzle WHERE CategoryID = 5 ORDER BY LevelNo");
   EXPECT_EQ(cute, "1|Kitten|33\n2|Bunny|34\n3|Puppy|45\n4|Hamster|34\n5|Our Cat|44\n6|Rex|33\n");
   // every other category is the shipped one, row for row
   const std::string others =
       "SELECT CategoryID, LevelNo, EngName, EngDescription, ImagePath, ThumbPx, ThumbPy "
       "FROM tblPuzzle WHERE CategoryID <> 5 ORDER BY CategoryID, LevelNo";
-  EXPECT_EQ(sql(installed(), others), sql(shipped(), others));
+  EXPECT_EQ(execSql(installed(), others), execSql(shipped(), others));
 
   // no two thumbnails of Cute touch: the own ones made way for the hamster
   std::istringstream thumbs(
-      sql(installed(), "SELECT ThumbPx, ThumbPy FROM tblPuzzle WHERE CategoryID = 5"));
+      execSql(installed(), "SELECT ThumbPx, ThumbPy FROM tblPuzzle WHERE CategoryID = 5"));
   std::vector<std::pair<int32_t, int32_t>> placed;
   for (std::string line; std::getline(thumbs, line);) {
     const std::pair<int32_t, int32_t> place{std::stoi(line),
@@ -113,14 +96,15 @@ TEST_F(CatalogueUpgradeTest, ANewerReleaseBringsItsPuzzlesAndKeepsOwnLevels) {
 // A player of a release before the photos set: the upgrade brings the set, the photos they
 // added to Cute stay there, and the new set takes photos at once.
 TEST_F(CatalogueUpgradeTest, ACatalogueFromBeforeThePhotosSetGainsItAndKeepsOwnLevels) {
-  sql(installed(), "DELETE FROM tblCategory WHERE EngName = 'MyPhotos';");
-  sql(shipped(), "PRAGMA user_version = 8;");
+  execSql(installed(), "DELETE FROM tblCategory WHERE EngName = 'MyPhotos';");
+  execSql(shipped(), "PRAGMA user_version = 8;");
   ASSERT_EQ(CatalogueUpgrade::upgradeWhenNewer(installed(), shipped()).outcome, Outcome::Upgraded);
-  EXPECT_EQ(sql(installed(), "SELECT _id, FolderPath FROM tblCategory WHERE EngName = 'MyPhotos'"),
-            "7|gfx/MyPhotos/\n");
-  EXPECT_EQ(sql(installed(),
-                "SELECT LevelNo, EngName FROM tblPuzzle WHERE CategoryID = 5"
-                " AND ImagePath LIKE 'own/%' ORDER BY LevelNo"),
+  EXPECT_EQ(
+      execSql(installed(), "SELECT _id, FolderPath FROM tblCategory WHERE EngName = 'MyPhotos'"),
+      "7|gfx/MyPhotos/\n");
+  EXPECT_EQ(execSql(installed(),
+                    "SELECT LevelNo, EngName FROM tblPuzzle WHERE CategoryID = 5"
+                    " AND ImagePath LIKE 'own/%' ORDER BY LevelNo"),
             "4|Our Cat\n5|Rex\n");
 
   const fs::path photo = folder.path() / "Our Dog.png";
@@ -138,8 +122,8 @@ TEST_F(CatalogueUpgradeTest, ACatalogueFromBeforeThePhotosSetGainsItAndKeepsOwnL
 
 TEST_F(CatalogueUpgradeTest, AnEqualOrOlderReleaseChangesNothing) {
   for (const char* version : {"7", "6"}) {
-    sql(shipped(), std::string("PRAGMA user_version = ") + version +
-                       "; UPDATE tblPuzzle SET EngName = 'Old' WHERE EngName = 'Kitten';");
+    execSql(shipped(), std::string("PRAGMA user_version = ") + version +
+                           "; UPDATE tblPuzzle SET EngName = 'Old' WHERE EngName = 'Kitten';");
     const std::string before = puzzles(installed());
     EXPECT_EQ(CatalogueUpgrade::upgradeWhenNewer(installed(), shipped()).outcome, Outcome::UpToDate)
         << version;
@@ -163,13 +147,14 @@ TEST_F(CatalogueUpgradeTest, AFailedUpgradeKeepsTheOldCopyWhole) {
     fs::remove(shipped());
     fs::copy_file(fs::path(ANIMAL_SWAP_BINARY_DIR) / "fixtures/catalogue/dbPuzzle.db", shipped());
     shipNewerRelease();
-    sql(shipped(), c.breakShipped);
-    const std::string before = puzzles(installed()) + sql(installed(), "SELECT * FROM tblCategory");
+    execSql(shipped(), c.breakShipped);
+    const std::string before =
+        puzzles(installed()) + execSql(installed(), "SELECT * FROM tblCategory");
     const CatalogueUpgrade::Result result =
         CatalogueUpgrade::upgradeWhenNewer(installed(), shipped());
     EXPECT_EQ(result.outcome, Outcome::Failed) << c.name;
     EXPECT_FALSE(result.error.empty()) << c.name;
-    EXPECT_EQ(puzzles(installed()) + sql(installed(), "SELECT * FROM tblCategory"), before)
+    EXPECT_EQ(puzzles(installed()) + execSql(installed(), "SELECT * FROM tblCategory"), before)
         << c.name;
     EXPECT_EQ(CatalogueUpgrade::versionOf(installed()), 7) << c.name;
   }

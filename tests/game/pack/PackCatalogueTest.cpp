@@ -5,7 +5,6 @@
 #include "game/pack/PackCatalogue.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,6 +20,7 @@
 #include "game/pack/PackPicture.h"
 #include "game/pack/PhotoPages.h"
 #include "library/log/CFileUtil.h"
+#include "sqlite/SqliteTestSupport.h"
 
 namespace Assets::Scripts::AView {
 namespace {
@@ -50,22 +50,8 @@ class PackCatalogueTest : public ::testing::Test {
 
   // Every row of the catalogue, as text, for before-and-after comparisons.
   std::string dumpRows(const char* where) const {
-    sqlite3* h = nullptr;
-    sqlite3_open(db().c_str(), &h);
-    std::string out;
-    const std::string sql =
-        std::string("SELECT * FROM tblPuzzle WHERE ") + where + " ORDER BY CategoryID, LevelNo";
-    sqlite3_exec(
-        h, sql.c_str(),
-        [](void* o, int n, char** v, char**) {
-          for (int i = 0; i < n; ++i)
-            *static_cast<std::string*>(o) += (v[i] ? v[i] : "-") + std::string("|");
-          *static_cast<std::string*>(o) += "\n";
-          return 0;
-        },
-        &out, nullptr);
-    sqlite3_close(h);
-    return out;
+    return sqlite_test::execSql(db(), std::string("SELECT * FROM tblPuzzle WHERE ") + where +
+                                          " ORDER BY CategoryID, LevelNo");
   }
 
   engine::test::TempDir data, photos;

@@ -12,8 +12,7 @@
 #include "game/support/GameWorld.h"
 #include "game/view/ViewNewestScript.h"
 #include "game/view/ViewThumbScript.h"
-#include "sqlite/const/ConstDatabase.h"
-#include "sqlite/helper/CSqliteHelper.h"
+#include "sqlite/SqliteTestSupport.h"
 
 namespace Assets::Scripts::AView {
 namespace {
@@ -21,6 +20,7 @@ namespace {
 using Enum::EnumCategory;
 using game_test::Catalogue;
 using game_test::GameWorld;
+using sqlite_test::execSql;
 
 Data::SceneParameter& chosen() { return Data::SceneParameter::getInstance(); }
 
@@ -155,13 +155,8 @@ TEST(SceneMapDetail, LockedThumbnailIsRefusedAndAnOpenOneOpensThePuzzleThere) {
 TEST(SceneMapDetail, ACategoryTheCatalogueCannotGiveIsToldAndReturnStillWorks) {
   GameWorld game(Catalogue::Fixture);
   game.load("SceneMenu");
-  {
-    SqliteUtility::ErrorInfo error;
-    SqliteUtility::CSqliteHelper helper(
-        Assets::Scripts::Sqlite::ConstDatabase::getConnectString_Client_dbPuzzle_Path(), false, "",
-        error);
-    ASSERT_EQ(helper.delete_("tblCategory", "_id=6"), 1);
-  }
+  ASSERT_EQ(execSql(game.installed(), "DELETE FROM tblCategory WHERE _id=6; SELECT changes()"),
+            "1\n");
   enterDetail(game, EnumCategory::Europe);
   EXPECT_EQ(game.toastText(), SceneMapDetailScript::kCannotOpen);
   EXPECT_TRUE(thumbs(game).empty());
@@ -178,13 +173,8 @@ TEST(SceneMapDetail, ACategoryTheCatalogueCannotGiveIsToldAndReturnStillWorks) {
 TEST(SceneMapDetail, ACategoryWithNoReadableRowSaysSo) {
   GameWorld game(Catalogue::Fixture);
   game.load("SceneMenu");
-  {
-    SqliteUtility::ErrorInfo error;
-    SqliteUtility::CSqliteHelper helper(
-        Assets::Scripts::Sqlite::ConstDatabase::getConnectString_Client_dbPuzzle_Path(), false, "",
-        error);
-    ASSERT_GE(helper.executeNonQuery("DELETE FROM tblPuzzle WHERE CategoryID=1", error), 0);
-  }
+  ASSERT_NE(execSql(game.installed(), "DELETE FROM tblPuzzle WHERE CategoryID=1; SELECT changes()"),
+            "0\n");
   enterDetail(game, EnumCategory::Africa);
   EXPECT_EQ(game.toastText(), SceneMapDetailScript::kCannotOpen);
   EXPECT_TRUE(thumbs(game).empty());
