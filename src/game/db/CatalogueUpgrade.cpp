@@ -2,11 +2,11 @@
 // in one transaction there, so readers see the old catalogue or the new one, never a mix.
 #include "game/db/CatalogueUpgrade.h"
 
-#include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "game/db/CatalogueConnection.h"
 #include "game/pack/PackCatalogue.h"
 #include "sqlite/helper/CSqliteHelper.h"
 #include "toolkit/db/USqliteCopyUtil.h"
@@ -17,7 +17,7 @@ namespace Assets::Scripts::AView {
 namespace {
 
 namespace fs = std::filesystem;
-using SqliteUtility::CSqliteHelper;
+using Sqlite::dbPuzzle::CatalogueConnection;
 using SqliteUtility::ErrorInfo;
 using UUtility::ULog;
 using UUtility::USqliteCopyUtil;
@@ -35,30 +35,6 @@ std::string sqlText(const std::string& text) {
   return out + "'";
 }
 
-// One connection on a catalogue file that exists; error set when it cannot be opened.
-struct Connection {
-  explicit Connection(const fs::path& db) {
-    std::error_code ec;
-    if (!fs::is_regular_file(db, ec)) {
-      error = '\'' + db.string() + "' does not exist";
-      return;
-    }
-    ErrorInfo info;
-    helper = std::make_unique<CSqliteHelper>(CSqliteHelper::ConnectStringPrefix + db.string(),
-                                             false, "", info);
-    if (info || !helper->isOpen())
-      error = "cannot open '" + db.string() + "': " + info.value_or("");
-  }
-  bool run(const std::string& sql) {
-    ErrorInfo info;
-    helper->executeNonQuery(sql, info);
-    if (info) error = *info;
-    return !info;
-  }
-  std::unique_ptr<CSqliteHelper> helper;
-  std::string error;
-};
-
 struct OwnThumb {
   int64_t id;
   std::pair<int32_t, int32_t> place;
@@ -66,7 +42,7 @@ struct OwnThumb {
 
 // Own thumbnails that a built-in one (or an own one placed before) now covers move to the
 // first free place; one with no free place left stays where it was.
-bool moveCoveredOwnThumbs(Connection& c) {
+bool moveCoveredOwnThumbs(CatalogueConnection& c) {
   ErrorInfo info;
   auto rows = c.helper->query("SELECT _id, CategoryID, ThumbPx, ThumbPy, " + std::string(kIsOwn) +
                                   " AS IsOwn FROM tblPuzzle ORDER BY CategoryID, IsOwn, LevelNo",
@@ -107,7 +83,7 @@ bool moveCoveredOwnThumbs(Connection& c) {
 }
 
 // Every step of the upgrade; the caller commits when all succeeded.
-bool replaceBuiltInRows(Connection& c, int32_t shippedVersion) {
+bool replaceBuiltInRows(CatalogueConnection& c, int32_t shippedVersion) {
   const std::string puzzle = kPuzzleColumns;
   const std::string category = kCategoryColumns;
   return c.run("CREATE TEMP TABLE ownRows AS SELECT " + puzzle +
@@ -130,7 +106,7 @@ bool replaceBuiltInRows(Connection& c, int32_t shippedVersion) {
 }  // namespace
 
 std::optional<int32_t> CatalogueUpgrade::versionOf(const fs::path& pDb) {
-  Connection c(pDb);
+  CatalogueConnection c(pDb);
   if (!c.error.empty()) return std::nullopt;
   ErrorInfo info;
   auto rows = c.helper->query("PRAGMA user_version", info);
@@ -148,7 +124,7 @@ CatalogueUpgrade::Result CatalogueUpgrade::upgradeWhenNewer(const fs::path& pIns
   }
   if (*shipped <= *installed) return {};
 
-  Connection c(pInstalled);
+  CatalogueConnection c(pInstalled);
   if (!c.error.empty()) return {Outcome::Failed, c.error};
   if (!c.run("ATTACH DATABASE " + sqlText(pShipped.string()) + " AS shipped"))
     return {Outcome::Failed, c.error};

@@ -14,6 +14,7 @@
 
 #include "engine/platform/SavedData.h"
 #include "engine/ui/DesignLayout.h"
+#include "game/db/CatalogueConnection.h"
 #include "game/db/TblCategoryDAL.h"
 #include "game/db/TblPuzzleDAL.h"
 #include "game/enum/PuzzleGridCodes.h"
@@ -26,11 +27,11 @@ namespace Assets::Scripts::AView {
 namespace {
 
 namespace fs = std::filesystem;
+using Sqlite::dbPuzzle::CatalogueConnection;
 using Sqlite::dbPuzzle::TblCategoryDAL;
 using Sqlite::dbPuzzle::TblPuzzleCol;
 using Sqlite::dbPuzzle::TblPuzzleDAL;
 using Sqlite::dbPuzzle::TblPuzzleData;
-using SqliteUtility::CSqliteHelper;
 using SqliteUtility::ErrorInfo;
 using SqliteUtility::TempString;
 
@@ -76,35 +77,12 @@ bool isInside(const std::string& relative) {
   return std::none_of(p.begin(), p.end(), [](const fs::path& step) { return step == ".."; });
 }
 
-struct Session {
-  explicit Session(const fs::path& db) {
-    std::error_code ec;
-    if (!fs::is_regular_file(db, ec)) {
-      error = "the catalogue '" + db.string() + "' is not installed";
-      return;
-    }
-    ErrorInfo info;
-    helper = std::make_unique<CSqliteHelper>(CSqliteHelper::ConnectStringPrefix + db.string(),
-                                             false, "", info);
-    if (info || !helper->isOpen()) error = "cannot open the catalogue: " + info.value_or("");
-  }
-  bool run(const std::string& sql) {
-    ErrorInfo info;
-    if (helper->executeNonQuery(sql, info) < 0 || info) {
-      error = "the catalogue refused a change: " + info.value_or(sql);
-      return false;
-    }
-    return true;
-  }
-  std::unique_ptr<CSqliteHelper> helper;
-  std::string error;
-};
-
 // The catalogue's write lock for one pack change; rolled back unless committed. Pictures are
 // written and deleted only while it is held, so a picture no row names while it is held is
 // one a killed change left behind.
 struct WriteLock {
-  explicit WriteLock(Session& session) : s(session), held(s.run("BEGIN IMMEDIATE")) {}
+  explicit WriteLock(CatalogueConnection& connection)
+      : s(connection), held(s.run("BEGIN IMMEDIATE")) {}
   ~WriteLock() {
     if (held) s.run("ROLLBACK");
   }
@@ -113,14 +91,14 @@ struct WriteLock {
     held = false;
     return true;
   }
-  Session& s;
+  CatalogueConnection& s;
   bool held;
 };
 
 // Deletes the files in every category's own folder that no row names (pictures of a change
 // killed before its rows were committed, or after they were deleted, and half-written
 // temporaries). Runs under the write lock.
-void sweepOrphans(Session& s, const fs::path& dataFolder) {
+void sweepOrphans(CatalogueConnection& s, const fs::path& dataFolder) {
   ErrorInfo info;
   auto rows = s.helper->query(
       "SELECT c.FolderPath AS Folder, p.ImagePath AS Image, p.ThumbPath AS Thumb "
@@ -160,7 +138,7 @@ void sweepStaleStaging(const fs::path& stagingFolder) {
 
 // The rows the selection finds, through the table's own reader; none (with `error` set) when
 // the catalogue cannot be read.
-std::shared_ptr<TblPuzzleCol> puzzles(Session& s, const std::string& selection,
+std::shared_ptr<TblPuzzleCol> puzzles(CatalogueConnection& s, const std::string& selection,
                                       const std::string& orderBy, std::string& error) {
   TempString::SqlErrorInfo.reset();
   auto rows = TblPuzzleDAL(*s.helper).searchCol(selection, orderBy);
@@ -171,7 +149,7 @@ std::shared_ptr<TblPuzzleCol> puzzles(Session& s, const std::string& selection,
   return rows;
 }
 
-std::string categoryFolder(Session& s, Enum::EnumCategory c) {
+std::string categoryFolder(CatalogueConnection& s, Enum::EnumCategory c) {
   const auto category = TblCategoryDAL(*s.helper).getByAutoID(static_cast<int32_t>(c));
   const std::string folder = category ? category->FolderPath : "";
   if (!isInside(folder)) {
@@ -213,7 +191,7 @@ std::optional<std::pair<int32_t, int32_t>> PackCatalogue::freeThumbPlace(
 }
 
 std::vector<PackLevel> PackCatalogue::list(std::string& pError) const {
-  Session s(mDbPath);
+  CatalogueConnection s(mDbPath);
   std::vector<PackLevel> out;
   if (!s.error.empty()) {
     pError = s.error;
@@ -307,7 +285,7 @@ PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
     return out;
   };
   if (pPhotos.empty()) return fail("no pictures given");
-  Session s(mDbPath);
+  CatalogueConnection s(mDbPath);
   const std::string folder = s.error.empty() ? categoryFolder(s, pCategory) : "";
   if (!s.error.empty()) return fail(s.error);
   WriteLock lock(s);
@@ -424,7 +402,7 @@ PackCatalogue::AddOutcome PackCatalogue::add(Enum::EnumCategory pCategory,
 
 bool PackCatalogue::remove(Enum::EnumCategory pCategory, int32_t pLevelNo, std::string& pError,
                            const BeforeCommit& pBeforeCommit) const {
-  Session s(mDbPath);
+  CatalogueConnection s(mDbPath);
   const std::string folder = s.error.empty() ? categoryFolder(s, pCategory) : "";
   if (!s.error.empty()) {
     pError = s.error;

@@ -134,7 +134,7 @@ TEST_F(PackCatalogueTest, ARefusalAddsNothing) {
 
   PackCatalogue missing(data.path() / "none.db", data.path());
   EXPECT_TRUE(missing.add(EnumCategory::Asia, std::nullopt, {photo("dog.png")}, error).empty());
-  EXPECT_NE(error.find("is not installed"), std::string::npos) << error;
+  EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
 }
 
 TEST_F(PackCatalogueTest, StagedFilesNeverOutliveTheirAddAndOnesAKilledImportLeftAreSwept) {
