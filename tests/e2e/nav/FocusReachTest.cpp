@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/input/PointerHandler.h"
-#include "engine/resources/PictureCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Raycaster.h"
 #include "game/pack/PackCatalogue.h"
 #include "game/support/GameWorld.h"
+#include "game/support/PlainPhoto.h"
 #include "toolkit/focus/UFocusNavigator.h"
 
 namespace Assets::Scripts::AView {
@@ -85,13 +85,9 @@ struct Screen {
 
 // pCount photos added to "My photos" of the game's installed catalogue.
 void addPhotos(game_test::GameWorld& pGame, int pCount) {
-  engine::Texture picture;
-  picture.width = 300;
-  picture.height = 400;
-  picture.rgba.assign(300 * 400 * 4, 180);
   const std::filesystem::path photo = pGame.dataFolder().parent_path() / "photo.png";
+  game_test::writePlainPhoto(photo);
   std::string error;
-  ASSERT_TRUE(engine::writePicture(picture, photo, engine::PictureFormat::Png, error)) << error;
   pGame.load("SceneMenu");  // installs the catalogue
   const std::vector<std::filesystem::path> photos(static_cast<std::size_t>(pCount), photo);
   ASSERT_EQ(PackCatalogue(pGame.installed(), pGame.dataFolder())

@@ -13,7 +13,6 @@
 #include <set>
 #include <thread>
 
-#include "engine/resources/PictureCodec.h"
 #include "game/data/SingletonData.h"
 #include "game/pack/PackCatalogue.h"
 #include "game/pack/PhotoImportQueue.h"
@@ -24,6 +23,7 @@
 #include "game/scene/SceneMapDetailScript.h"
 #include "game/scene/SceneMyPhotosScript.h"
 #include "game/support/GameWorld.h"
+#include "game/support/PlainPhoto.h"
 #include "game/view/ViewPieceScript.h"
 #include "game/view/ViewThumbPagerScript.h"
 #include "game/view/ViewThumbScript.h"
@@ -37,18 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 using Enum::EnumCategory;
 using game_test::GameWorld;
+using game_test::writePlainPhoto;
 
 const std::string kThumbs = "/Canvas/GroupImageThumb";
-
-// A plain picture of pW x pH pixels at pFile.
-void writePhoto(const fs::path& pFile, int pW = 300, int pH = 400) {
-  engine::Texture picture;
-  picture.width = pW;
-  picture.height = pH;
-  for (int i = 0; i < pW * pH; ++i) picture.rgba.insert(picture.rgba.end(), {230, 140, 60, 255});
-  std::string error;
-  ASSERT_TRUE(engine::writePicture(picture, pFile, engine::PictureFormat::Png, error)) << error;
-}
 
 fs::path photosFolder(GameWorld& pGame) {
   const fs::path folder = pGame.dataFolder().parent_path() / "photos";
@@ -93,8 +84,8 @@ TEST(MyPhotosPlay, ADropAddsTheGoodPicturesShowsThemAtOnceAndNamesTheOthersInOne
   EXPECT_FALSE(game.has("/Canvas/GroupPages/TextPage")) << "one page needs no page row";
 
   const fs::path photos = photosFolder(game);
-  writePhoto(photos / "Our Dog.png");
-  writePhoto(photos / "garden.png", 800, 600);
+  writePlainPhoto(photos / "Our Dog.png");
+  writePlainPhoto(photos / "garden.png", 800, 600);
   std::ofstream(photos / "notes.txt") << "milk, eggs";
   fs::create_directory(photos / "Holiday");
   // some file managers end a folder's path with "/"
@@ -168,7 +159,7 @@ TEST(MyPhotosPlay, ADropIsMadeReadyOffTheLoopWhileItKeepsDrawingAndTheNextDropWa
   speakEnglish(game);
   openMyPhotos(game);
   const fs::path photos = photosFolder(game);
-  for (const char* name : {"cat.png", "rex.png", "owl.png"}) writePhoto(photos / name);
+  for (const char* name : {"cat.png", "rex.png", "owl.png"}) writePlainPhoto(photos / name);
   const HeldStage held;
   ASSERT_TRUE(held.dropWhileHeld(game, {photos / "cat.png", photos / "rex.png"}));
   game.frames(10);  // the loop turns while the first photo is held
@@ -201,7 +192,7 @@ TEST(MyPhotosPlay, QuittingWhileADropIsAddedLeavesNoFileTheCatalogueDoesNotName)
   GameWorld game;
   openMyPhotos(game);
   const fs::path photos = photosFolder(game);
-  for (const char* name : {"cat.png", "rex.png"}) writePhoto(photos / name, 1200, 1600);
+  for (const char* name : {"cat.png", "rex.png"}) writePlainPhoto(photos / name, 1200, 1600);
   const HeldStage held;
   ASSERT_TRUE(held.dropWhileHeld(game, {photos / "cat.png", photos / "rex.png"}));
   // the game closes while the first photo is being made
@@ -227,8 +218,8 @@ TEST(MyPhotosPlay, AnAddedPhotoPlaysAndClearsAndOneDroppedDuringPlayComesNext) {
   GameWorld game;
   openMyPhotos(game);
   const fs::path photos = photosFolder(game);
-  writePhoto(photos / "cat.png");
-  writePhoto(photos / "rex.png");
+  writePlainPhoto(photos / "cat.png");
+  writePlainPhoto(photos / "rex.png");
   game.world().pushInput(engine::FileDropEvent{{(photos / "cat.png").string()}});
   game.framesUntilImported();
 
@@ -259,7 +250,7 @@ TEST(MyPhotosPlay, MoreThanSixtyPhotosAreAllReachedByThePages) {
   GameWorld game;
   game.load("SceneMenu");  // installs the catalogue
   const fs::path photo = photosFolder(game) / "photo.png";
-  writePhoto(photo);
+  writePlainPhoto(photo);
   std::string error;
   const std::vector<fs::path> many(66, photo);
   ASSERT_EQ(PackCatalogue(game.installed(), game.dataFolder())
@@ -296,7 +287,7 @@ TEST(MyPhotosPlay, TheGrownUpsListTakesAPhotoOutOnlyAfterTheQuestionIsAnswered) 
   const fs::path photos = photosFolder(game);
   std::vector<fs::path> files;
   for (const char* name : {"ann.png", "ben.png", "cat.png"}) {
-    writePhoto(photos / name);
+    writePlainPhoto(photos / name);
     files.push_back(photos / name);
   }
   std::string error;
@@ -372,7 +363,7 @@ TEST(MyPhotosPlay, TakingAPhotoOutKeepsTheClearedPhotosClearedAndTheNextOneToPla
     const fs::path photos = photosFolder(game);
     std::vector<fs::path> files;
     for (const char* name : names)
-      writePhoto(files.emplace_back(photos / (name + std::string(".png"))));
+      writePlainPhoto(files.emplace_back(photos / (name + std::string(".png"))));
     std::string error;
     const PackCatalogue catalogue(game.installed(), game.dataFolder());
     ASSERT_EQ(catalogue
@@ -403,7 +394,7 @@ TEST(MyPhotosPlay, AnOldCatalogueGainsTheSetAndKeepsThePhotosOfTheBuiltInSets) {
   GameWorld game;
   game.load("SceneMenu");
   const fs::path photo = photosFolder(game) / "Our Cat.png";
-  writePhoto(photo);
+  writePlainPhoto(photo);
   std::string error;
   ASSERT_EQ(PackCatalogue(game.installed(), game.dataFolder())
                 .add(EnumCategory::Cute, std::nullopt, {photo}, error)

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/resources/PictureCodec.h"
 #include "engine/support/TempDir.h"
 #include "game/pack/PackCatalogue.h"
+#include "game/support/PlainPhoto.h"
 #include "sqlite/SqliteTestSupport.h"
 
 namespace Assets::Scripts::AView {
@@ -108,12 +108,8 @@ TEST_F(CatalogueUpgradeTest, ACatalogueFromBeforeThePhotosSetGainsItAndKeepsOwnL
             "4|Our Cat\n5|Rex\n");
 
   const fs::path photo = folder.path() / "Our Dog.png";
-  engine::Texture picture;
-  picture.width = 300;
-  picture.height = 400;
-  picture.rgba.assign(300 * 400 * 4, 200);
+  game_test::writePlainPhoto(photo);
   std::string error;
-  ASSERT_TRUE(engine::writePicture(picture, photo, engine::PictureFormat::Png, error)) << error;
   const auto added = PackCatalogue(installed(), folder.path())
                          .add(Enum::EnumCategory::MyPhotos, std::nullopt, {photo}, error);
   ASSERT_EQ(added.size(), 1u) << error;

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/resources/PictureCodec.h"
 #include "game/pack/PackCatalogue.h"
 #include "game/support/GameWorld.h"
+#include "game/support/PlainPhoto.h"
 #include "toolkit/localization/S_LanguageScript.h"
 
 namespace Assets::Scripts::AView {
@@ -68,13 +68,9 @@ TEST(OwnPhotosChooser, AsksForPicturesAndTheChosenOnesBecomeLevelsOfMyPhotos) {
         << pattern;
   EXPECT_EQ(game.toastText(), "") << "no toast while the dialog shows";
 
-  engine::Texture picture;
-  picture.width = 300;
-  picture.height = 400;
-  picture.rgba.assign(300 * 400 * 4, 200);
   const std::filesystem::path photo = game.dataFolder().parent_path() / "Our Cat.png";
+  game_test::writePlainPhoto(photo);
   std::string error;
-  ASSERT_TRUE(engine::writePicture(picture, photo, engine::PictureFormat::Png, error)) << error;
   dialog.chosen = engine::FileChooserOutcome{{photo.string()}, false};
   game.framesUntilImported();
   const auto levels = PackCatalogue(game.installed(), game.dataFolder()).list(error);

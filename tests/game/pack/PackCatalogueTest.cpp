@@ -19,6 +19,7 @@
 #include "engine/support/TempDir.h"
 #include "game/pack/PackPicture.h"
 #include "game/pack/PhotoPages.h"
+#include "game/support/PlainPhoto.h"
 #include "library/log/CFileUtil.h"
 #include "sqlite/SqliteTestSupport.h"
 
@@ -28,21 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 using Enum::EnumCategory;
 
-void writePng(const fs::path& file, int w, int h) {
-  engine::Texture t;
-  t.width = w;
-  t.height = h;
-  for (int i = 0; i < w * h; ++i) t.rgba.insert(t.rgba.end(), {40, 160, 90, 255});
-  std::string error;
-  ASSERT_TRUE(engine::writePicture(t, file, engine::PictureFormat::Png, error)) << error;
-}
-
 class PackCatalogueTest : public ::testing::Test {
  protected:
   PackCatalogueTest() {
     fs::copy_file(fs::path(ANIMAL_SWAP_BINARY_DIR) / "fixtures/catalogue/dbPuzzle.db", db());
-    writePng(photos.path() / "My Cat.png", 600, 800);
-    writePng(photos.path() / "dog.png", 1000, 700);
+    game_test::writePlainPhoto(photos.path() / "My Cat.png", 600, 800);
+    game_test::writePlainPhoto(photos.path() / "dog.png", 1000, 700);
     std::ofstream(photos.path() / "notes.jpg") << "not a picture";
   }
   fs::path db() const { return data.path() / "dbPuzzle.db"; }
