@@ -101,7 +101,7 @@ bool SdlBackend::open(const WindowConfig& config) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, config.width / 4, config.height / 4);
-  setIcon(window_, config.iconPath);
+  iconPath_ = config.iconPath;
   const ChosenRenderer chosen = createRenderer(window_, config.renderer);
   renderer_ = chosen.renderer;
   if (!renderer_) {
@@ -117,8 +117,13 @@ bool SdlBackend::open(const WindowConfig& config) {
   drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
   snapshot_ = std::make_unique<FrameSnapshot>(config.width, config.height, fonts_);
   mapper_ = std::make_unique<SdlEventMapper>(config.width, config.height);
-  gamepads_ = std::make_unique<SdlGamepads>();
   return true;
+}
+
+void SdlBackend::finishOpening() {
+  opened_ = true;
+  setIcon(window_, iconPath_);
+  gamepads_ = std::make_unique<SdlGamepads>();
 }
 
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
@@ -169,6 +174,7 @@ void SdlBackend::render(const DrawList& frame) {
   snapshot_->keep(frame);
   stale_ = false;
   ++framesDrawn_;
+  if (!opened_) finishOpening();
 }
 
 bool SdlBackend::presentChangedRegions(const DrawList& frame) {

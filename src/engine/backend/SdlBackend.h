@@ -70,6 +70,9 @@ class SdlBackend : public Backend {
   // Draws only where the frame changed and presents those rectangles; false when the frame
   // is to be drawn whole.
   bool presentChangedRegions(const DrawList& frame);
+  // What the first frame does not need, done once it is presented: the window's icon and the
+  // game controllers (4 to 5 ms between them, which the first frame no longer waits for).
+  void finishOpening();
 
   std::shared_ptr<FontSet> fonts_;
   SDL_Window* window_ = nullptr;
@@ -80,6 +83,8 @@ class SdlBackend : public Backend {
   std::unique_ptr<SdlGamepads> gamepads_;  // hot-plugged game controllers
   std::unique_ptr<SdlAudioDevice> audio_;
   std::string rendererDescription_;
+  std::string iconPath_;
+  bool opened_ = false;                // finishOpening has run
   bool drawsOnWindowSurface_ = false;  // SDL's software renderer, which keeps its pixels
   bool videoStarted_ = false;
   bool stale_ = true;

@@ -1,25 +1,49 @@
-// The decoding thread and the hand-over.
+// The decoding threads, each taking the next path in turn, and the hand-over in the list's
+// order, so the pictures keep their places among the most recently loaded.
 #include "engine/resources/PicturesAhead.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 
+namespace {
+
+// Enough to spread the menu's pictures over the cores a small laptop has, and no more.
+constexpr unsigned kMostThreads = 3;
+
+}  // namespace
+
 PicturesAhead::PicturesAhead(std::vector<std::filesystem::path> roots,
-                             std::vector<std::string> paths) {
-  decoded_.setRoots(std::move(roots));
-  worker_ = std::thread([this, paths = std::move(paths)] {
-    for (const std::string& path : paths) decoded_.loadTexture(path);
-  });
+                             std::vector<std::string> paths)
+    : paths_(std::move(paths)), pictures_(paths_.size()) {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const auto threads = static_cast<std::size_t>(
+      std::min({kMostThreads, cores, static_cast<unsigned>(paths_.size())}));
+  finders_.resize(threads);
+  for (Resources& finder : finders_) {
+    finder.setRoots(roots);
+    workers_.emplace_back([this, &finder] {
+      for (std::size_t i = next_++; i < paths_.size(); i = next_++) {
+        pictures_[i] = finder.loadTexture(paths_[i], Resources::Keep::WhileHeld);
+      }
+    });
+  }
 }
 
-PicturesAhead::~PicturesAhead() {
-  if (worker_.joinable()) worker_.join();
+PicturesAhead::~PicturesAhead() { join(); }
+
+void PicturesAhead::join() {
+  for (std::thread& worker : workers_) {
+    if (worker.joinable()) worker.join();
+  }
 }
 
 void PicturesAhead::handOver(Resources& into) {
-  if (worker_.joinable()) worker_.join();
-  into.adoptKept(decoded_);
+  join();
+  for (std::size_t i = 0; i < paths_.size(); ++i) {
+    if (pictures_[i]) into.adopt(paths_[i], std::move(pictures_[i]));
+  }
 }
 
 }  // namespace engine

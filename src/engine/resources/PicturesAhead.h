@@ -1,8 +1,11 @@
-// Decodes a scene's pictures on a thread of their own while the main thread is busy with
+// Decodes a scene's pictures on threads of their own while the main thread is busy with
 // something else (opening the window, which is mostly waiting for the X server); handed over
-// to the world's resources afterwards, they are there decoded when the scene is built.
+// to the world's resources afterwards, they are there decoded when the scene is built. A few
+// threads share the list, so the decoding takes a fraction of its time on one core.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -25,8 +28,13 @@ class PicturesAhead {
   void handOver(Resources& into);
 
  private:
-  Resources decoded_;
-  std::thread worker_;
+  void join();
+
+  const std::vector<std::string> paths_;
+  std::vector<std::shared_ptr<const Texture>> pictures_;  // by path; null: not decoded
+  std::atomic<std::size_t> next_{0};                      // the next path a thread takes
+  std::vector<Resources> finders_;                        // one per thread
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace engine

@@ -135,13 +135,9 @@ void Resources::clearCache() {
   textures_.clear();
 }
 
-void Resources::adoptKept(Resources& from) {
-  // the oldest first, so the most recently loaded there is the most recent here too
-  for (auto it = from.kept_.rbegin(); it != from.kept_.rend(); ++it) {
-    textures_[it->first] = it->second;
-    keep(it->first, it->second);
-  }
-  from.clearCache();
+void Resources::adopt(const std::string& path, std::shared_ptr<const Texture> texture) {
+  textures_[path] = texture;
+  keep(path, texture);
 }
 
 std::size_t Resources::liveTextureCount() const {

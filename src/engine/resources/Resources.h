@@ -68,9 +68,9 @@ class Resources {
   void setKeptBudget(std::size_t bytes);
   // Forgets every picture: the next load decodes again (held ones live on with their holders).
   void clearCache();
-  // Takes over the pictures `from` keeps (decoded elsewhere, e.g. ahead on another thread),
-  // as if they had been loaded here in the same order; `from` keeps none afterwards.
-  void adoptKept(Resources& from);
+  // Takes a picture decoded elsewhere (e.g. ahead on another thread) as if `path` had been
+  // loaded here now.
+  void adopt(const std::string& path, std::shared_ptr<const Texture> texture);
 
  private:
   std::optional<std::filesystem::path> resolve(std::string_view path,

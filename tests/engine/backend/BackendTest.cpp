@@ -144,6 +144,7 @@ TEST_F(BackendTest, WindowIconLoadsOrIsReported) {
     WindowConfig config;
     config.iconPath = c.icon;
     EXPECT_TRUE(backend.open(config)) << c.icon;
+    backend.render(sampleFrame());  // the icon comes once the first frame is up
     EXPECT_EQ(log.count(LogLevel::Warning), c.warnings) << c.icon;
   }
 }
