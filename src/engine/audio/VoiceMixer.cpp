@@ -55,7 +55,7 @@ bool VoiceMixer::addVoice(Voice& voice, std::int32_t* sum, std::size_t frames) {
       voice.position = 0;
     }
     const std::size_t run = std::min(frames - done, ready - voice.position);
-    const std::int16_t* in = clip.samples.data() + voice.position * clip.channels;
+    const std::int16_t* in = clip.samples.get() + voice.position * clip.channels;
     std::int32_t* to = sum + done * 2;
     const std::int32_t volume = voice.volume;
     if (clip.channels == 1) {

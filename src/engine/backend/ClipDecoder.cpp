@@ -114,8 +114,8 @@ bool ClipDecoder::openWav(int outputRate, std::string& error) {
 
 void ClipDecoder::append(const std::int16_t* samples, std::size_t frames) {
   const auto channels = static_cast<std::size_t>(clip_->channels);
-  frames = std::min(frames, clip_->samples.size() / channels - written_);
-  std::copy_n(samples, frames * channels, clip_->samples.begin() + written_ * channels);
+  frames = std::min(frames, clip_->capacity - written_);
+  std::copy_n(samples, frames * channels, clip_->samples.get() + written_ * channels);
   written_ += frames;
 }
 

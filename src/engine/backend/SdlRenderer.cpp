@@ -209,10 +209,11 @@ SdlRenderer::ImageEntry* SdlRenderer::imageTexture(const std::shared_ptr<const T
       backendLog(BackendLogLevel::Error,
                  "render: cannot make a texture for '" + image->path + "': " + SDL_GetError());
     } else {
-      std::vector<std::uint8_t> argb(image->rgba.size());
+      // left unfilled: the conversion writes every byte
+      const std::unique_ptr<std::uint8_t[]> argb(new std::uint8_t[image->rgba.size()]);
       SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(),
-                        image->width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), image->width * 4);
-      SDL_UpdateTexture(entry.texture, nullptr, argb.data(), image->width * 4);
+                        image->width * 4, SDL_PIXELFORMAT_ARGB8888, argb.get(), image->width * 4);
+      SDL_UpdateTexture(entry.texture, nullptr, argb.get(), image->width * 4);
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       entry.opaque = opaqueImage(*image);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);

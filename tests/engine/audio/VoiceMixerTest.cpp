@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 // A complete clip of `samples` (interleaved when stereo).
 std::shared_ptr<DecodedSound> clipOf(int channels, const std::vector<std::int16_t>& samples) {
   auto clip = std::make_shared<DecodedSound>(channels, samples.size() / channels);
-  clip->samples = samples;
+  std::copy(samples.begin(), samples.end(), clip->samples.get());
   clip->publish(samples.size() / channels, true);
   return clip;
 }
@@ -70,7 +71,7 @@ TEST(VoiceMixerTest, OneShotsEndAndLoopsWrapInsideABuffer) {
 TEST(VoiceMixerTest, AClipStillBeingDecodedWaitsForItsNextFrames) {
   VoiceMixer mixer;
   auto clip = std::make_shared<DecodedSound>(1, 4);
-  clip->samples = {10, 20, 30, 40};
+  for (std::int16_t i = 0; i < 4; ++i) clip->samples[i] = static_cast<std::int16_t>(10 * (i + 1));
   clip->publish(1, false);
   const int voice = mixer.start(clip, false, 1.0f);
   EXPECT_EQ(mixed(mixer, 3), (Samples{10, 10, 0, 0, 0, 0}));
