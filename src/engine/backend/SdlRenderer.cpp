@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/BackendLog.h"
@@ -62,7 +63,11 @@ std::vector<SDL_Rect> rectsAround(const SDL_Rect& outer, const SDL_Rect& hole) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
-    : renderer_(renderer), text_(renderer, std::move(fonts)) {}
+    : renderer_(renderer), text_(renderer, std::move(fonts)) {
+  SDL_RendererInfo info;
+  writesIntoTextures_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+}
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, entry] : images_) {
@@ -203,17 +208,28 @@ SdlRenderer::ImageEntry* SdlRenderer::imageTexture(const std::shared_ptr<const T
                    std::to_string(image->width) + " x " + std::to_string(image->height) + ")");
   } else {
     // ARGB8888: the software renderer blends it onto the frame with its fast path
-    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      image->width, image->height);
+    entry.texture = SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888,
+        writesIntoTextures_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image->width,
+        image->height);
     if (!entry.texture) {
       backendLog(BackendLogLevel::Error,
                  "render: cannot make a texture for '" + image->path + "': " + SDL_GetError());
     } else {
-      // left unfilled: the conversion writes every byte
-      const std::unique_ptr<std::uint8_t[]> argb(new std::uint8_t[image->rgba.size()]);
-      SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(),
-                        image->width * 4, SDL_PIXELFORMAT_ARGB8888, argb.get(), image->width * 4);
-      SDL_UpdateTexture(entry.texture, nullptr, argb.get(), image->width * 4);
+      const int rowBytes = image->width * 4;
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (writesIntoTextures_ && SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) == 0) {
+        SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(),
+                          rowBytes, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+        SDL_UnlockTexture(entry.texture);
+      } else {
+        // left unfilled: the conversion writes every byte
+        const std::unique_ptr<std::uint8_t[]> argb(new std::uint8_t[image->rgba.size()]);
+        SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(),
+                          rowBytes, SDL_PIXELFORMAT_ARGB8888, argb.get(), rowBytes);
+        SDL_UpdateTexture(entry.texture, nullptr, argb.get(), rowBytes);
+      }
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       entry.opaque = opaqueImage(*image);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);

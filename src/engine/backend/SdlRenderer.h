@@ -68,6 +68,9 @@ class SdlRenderer {
   void sweep();
 
   SDL_Renderer* renderer_;
+  // SDL's software renderer keeps a texture as a surface it lets one write into, so a picture
+  // is converted straight into it; for the others it goes through a converted copy.
+  bool writesIntoTextures_ = false;
   std::unordered_map<std::uint64_t, ImageEntry> images_;
   TextDrawer text_;
   std::uint64_t frame_ = 0;

@@ -23,17 +23,19 @@ class PicturesAhead {
   PicturesAhead(const PicturesAhead&) = delete;
   PicturesAhead& operator=(const PicturesAhead&) = delete;
 
-  // Waits for the decoding to end and gives every picture decoded to `into`, kept across
-  // scenes as loadTexture keeps them. A picture that could not be decoded logged its error.
+  // Decodes on the calling thread what no thread has taken yet, waits for the rest and gives
+  // every picture decoded to `into`, kept across scenes as loadTexture keeps them. A picture
+  // that could not be decoded logged its error.
   void handOver(Resources& into);
 
  private:
+  void decodeRemaining(Resources& finder);
   void join();
 
   const std::vector<std::string> paths_;
   std::vector<std::shared_ptr<const Texture>> pictures_;  // by path; null: not decoded
   std::atomic<std::size_t> next_{0};                      // the next path a thread takes
-  std::vector<Resources> finders_;                        // one per thread
+  std::vector<Resources> finders_;  // one per thread, and one for the caller of handOver
   std::vector<std::thread> workers_;
 };
 
