@@ -1,14 +1,14 @@
 // A multicast callback: handlers are called in subscription order. Subscribing and
-// unsubscribing are safe from several threads: each change builds a new handler list from the
-// one it read and installs it with a compare-and-exchange, retrying when another change came
-// first. (std::atomic<std::shared_ptr> takes a small internal lock on this toolchain, so this
-// is thread-safe, not lock-free.) invoke() calls the list it reads at the moment of the call.
+// unsubscribing are safe from several threads: each change installs a new handler list under
+// a lock, and invoke() calls the list it took at the moment of the call outside that lock, so
+// a handler may subscribe or unsubscribe while it is called.
 #pragma once
 
-#include <atomic>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Assets::Scripts::CUtility {
@@ -21,36 +21,36 @@ class CMulticastDelegate {
   using Token = std::uint64_t;
 
   Token subscribe(Handler pHandler) {
-    const Token token = mNextToken.fetch_add(1, std::memory_order_relaxed);
-    update([&](List& pList) { pList.push_back({token, pHandler}); });
+    const std::lock_guard lock(mMutex);
+    const Token token = mNextToken++;
+    auto next = copyOfList();
+    next->push_back({token, std::move(pHandler)});
+    mList = std::move(next);
     return token;
   }
 
   // Removes that one subscription; false when it is not (or no longer) subscribed.
   bool unsubscribe(Token pToken) {
-    bool removed = false;
-    update([&](List& pList) {
-      removed = false;
-      for (auto it = pList.begin(); it != pList.end(); ++it) {
-        if (it->token == pToken) {
-          pList.erase(it);
-          removed = true;
-          break;
-        }
-      }
-    });
-    return removed;
+    const std::lock_guard lock(mMutex);
+    if (!mList) return false;
+    const auto found = std::find_if(mList->begin(), mList->end(),
+                                    [pToken](const Entry& e) { return e.token == pToken; });
+    if (found == mList->end()) return false;
+    auto next = copyOfList();
+    next->erase(next->begin() + (found - mList->begin()));
+    mList = std::move(next);
+    return true;
   }
 
   void invoke(Args... pArgs) const {
-    const auto list = mList.load();
+    const auto list = currentList();
     if (!list) return;
     for (const auto& e : *list)
       if (e.handler) e.handler(pArgs...);
   }
 
   std::size_t count() const {
-    const auto list = mList.load();
+    const auto list = currentList();
     return list ? list->size() : 0;
   }
 
@@ -61,18 +61,18 @@ class CMulticastDelegate {
   };
   using List = std::vector<Entry>;
 
-  template <class Change>
-  void update(Change pChange) {
-    std::shared_ptr<const List> seen = mList.load();
-    for (;;) {
-      auto next = std::make_shared<List>(seen ? *seen : List{});
-      pChange(*next);
-      if (mList.compare_exchange_weak(seen, std::shared_ptr<const List>(std::move(next)))) return;
-    }
+  std::shared_ptr<const List> currentList() const {
+    const std::lock_guard lock(mMutex);
+    return mList;
+  }
+  // Under mMutex.
+  std::shared_ptr<List> copyOfList() const {
+    return std::make_shared<List>(mList ? *mList : List{});
   }
 
-  std::atomic<std::shared_ptr<const List>> mList;
-  std::atomic<Token> mNextToken{1};
+  mutable std::mutex mMutex;
+  std::shared_ptr<const List> mList;  // replaced whole, never changed in place
+  Token mNextToken = 1;
 };
 
 }  // namespace Assets::Scripts::CUtility
