@@ -2,13 +2,24 @@
 # its tests and its benchmarks. Sources are picked up by folder, so adding a file needs no
 # CMake edit; a layer states only what it links.
 
+if(ANIMAL_SWAP_SANITIZE AND ANIMAL_SWAP_TSAN)
+  message(FATAL_ERROR "ANIMAL_SWAP_SANITIZE and ANIMAL_SWAP_TSAN cannot be built together")
+endif()
+# The sanitizers every target is compiled and linked with (none by default).
+set(ANIMAL_SWAP_SANITIZER_COMPILE_OPTIONS "")
+set(ANIMAL_SWAP_SANITIZER_LINK_OPTIONS "")
+if(ANIMAL_SWAP_SANITIZE)
+  set(ANIMAL_SWAP_SANITIZER_COMPILE_OPTIONS -fsanitize=address,undefined -fno-omit-frame-pointer
+                                            -fno-sanitize-recover=undefined)
+  set(ANIMAL_SWAP_SANITIZER_LINK_OPTIONS -fsanitize=address,undefined)
+elseif(ANIMAL_SWAP_TSAN)
+  set(ANIMAL_SWAP_SANITIZER_COMPILE_OPTIONS -fsanitize=thread -fno-omit-frame-pointer)
+  set(ANIMAL_SWAP_SANITIZER_LINK_OPTIONS -fsanitize=thread)
+endif()
+
 function(animal_swap_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
-  if(ANIMAL_SWAP_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra ${ANIMAL_SWAP_SANITIZER_COMPILE_OPTIONS})
+  target_link_options(${target} PRIVATE ${ANIMAL_SWAP_SANITIZER_LINK_OPTIONS})
 endfunction()
 
 # animal_swap_layer(NAME [DIR folder] [EXCLUDE regex] [LINKS target...]): a static library from
@@ -28,9 +39,7 @@ function(animal_swap_layer name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     animal_swap_options(${name})
-    if(ANIMAL_SWAP_SANITIZE)
-      target_link_options(${name} INTERFACE -fsanitize=address,undefined)
-    endif()
+    target_link_options(${name} INTERFACE ${ANIMAL_SWAP_SANITIZER_LINK_OPTIONS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
