@@ -1,6 +1,6 @@
 // The how-to's tree: the picture "ImageHowTo" (drag a piece onto another, the two swap, the
 // picture is whole) takes the pointer; lifting the finger returns to the menu, and so does
-// the return button in the top left corner, as on every other screen.
+// the return button in the top left corner; a toast tells of photos dropped, as everywhere.
 #include "game/scene/SceneHowToBuilder.h"
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "game/scene/SceneHowToScript.h"
 #include "game/scene/SceneLayout.h"
+#include "toolkit/panel/UPanelTemplates.h"
 
 namespace Assets::Scripts::AView {
 
@@ -41,6 +42,8 @@ void buildSceneHowTo(engine::World& pWorld) {
   }
   Layout::pictureButton(canvas, "ButtonReturn", "ButtonBack", kReturnMargin, kReturnMargin,
                         kReturnSize, kReturnSize, controller, &SceneHowToScript::onClick_ButtonReturn);
+  // photos dropped here say at once that they are being added, and then what was added
+  pWorld.instantiate(UUtility::UPanelTemplates::kPanelToast, &canvas);
 }
 
 }  // namespace Assets::Scripts::AView

@@ -1,10 +1,11 @@
 // The player's own photos in the whole game, by taps and drops only: the set on the map opens
 // empty with its line, a drop of good pictures, a bad file and a folder adds the good ones with
-// one toast, the pictures are made off the loop while it keeps drawing and a second drop waits
-// its turn, closing the game during a drop leaves no stray file, an added photo plays and
-// clears, more than sixty photos are all reached by the pages, the grown-ups' list removes one
-// after a question with the set's progress kept in step, and a catalogue from before the set
-// gains it and keeps the photos added to the built-in sets.
+// one toast, the how-to and the ending tell of a drop on them, the pictures are made off the
+// loop while it keeps drawing and a second drop waits its turn, closing the game during a drop
+// leaves no stray file, an added photo plays and clears, more than sixty photos are all reached
+// by the pages, the grown-ups' list removes one after a question with the set's progress kept
+// in step, and a catalogue from before the set gains it and keeps the photos added to the
+// built-in sets.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -106,6 +107,23 @@ TEST(MyPhotosPlay, ADropAddsTheGoodPicturesShowsThemAtOnceAndNamesTheOthersInOne
   EXPECT_EQ(levels[0].category, EnumCategory::MyPhotos);
   EXPECT_EQ(levels[0].name, "Our Dog");
   EXPECT_EQ(levels[1].name, "garden");
+}
+
+TEST(MyPhotosPlay, TheHowToAndTheEndingTellOfAPhotoDroppedOnThemThere) {
+  GameWorld game;
+  speakEnglish(game);
+  const fs::path photos = photosFolder(game);
+  for (const char* scene : {"SceneHowTo", "SceneEnding"}) {
+    const fs::path photo = photos / (std::string(scene) + ".png");
+    writePlainPhoto(photo);
+    game.load(scene);
+    game.world().pushInput(engine::FileDropEvent{{photo.string()}});
+    game.frames(1);
+    EXPECT_EQ(game.toastText(), "Adding to My photos: 1…") << scene;
+    game.framesUntilImported();
+    EXPECT_EQ(game.toastText(), "Added to My photos: 1") << scene;
+    EXPECT_EQ(game.world().activeSceneName(), scene);
+  }
 }
 
 // The catalogue's own making of pictures, held before each photo until the test lets go;
