@@ -1,4 +1,4 @@
-// A drop's photos into the catalogue, and the toast about them on the scene that shows next.
+// A drop's photos into the catalogue, and the toasts about them on the screen that shows.
 #include "game/pack/S_PhotoDropScript.h"
 
 #include <filesystem>
@@ -112,9 +112,12 @@ void S_PhotoDropScript::importPhotos(const std::vector<std::string>& pPaths) {
     }
     mImports = std::make_unique<PhotoImportQueue>(std::move(stage));
   }
+  mPhotosBeingAdded += files.size();
   mImports->push(files);
-  if (UUtility::PanelToastBase* panel = sceneToast())
+  if (UUtility::PanelToastBase* panel = sceneToast()) {
     panel->toastLong(UUtility::S_LanguageScript::translate(kAdding, std::to_string(files.size())));
+    mAddingPanel = panel;
+  }
 }
 
 void S_PhotoDropScript::finishImport(const std::vector<PackCatalogue::StagedPhoto>& pPhotos) {
@@ -144,14 +147,26 @@ void S_PhotoDropScript::finishImport(const std::vector<PackCatalogue::StagedPhot
 
 void S_PhotoDropScript::update(float) {
   if (mImports) {
-    if (auto photos = mImports->takeFinished()) finishImport(*photos);
+    if (auto photos = mImports->takeFinished()) {
+      mPhotosBeingAdded -= photos->size();
+      finishImport(*photos);
+    }
     if (mImports->busy()) world().wakeWithin(kImportPollSeconds);
   }
-  if (mPendingToast.empty()) return;
+  if (mPendingToast.empty() && mPhotosBeingAdded == 0) return;
   UUtility::PanelToastBase* panel = sceneToast();
   if (!panel || panel == mStalePanel.get()) return;
-  panel->toastLong(mPendingToast);
+  const bool tellAdding = mPhotosBeingAdded > 0 && panel != mAddingPanel.get();
+  if (mPendingToast.empty() && !tellAdding) return;
+  std::string text = std::move(mPendingToast);
   mPendingToast.clear();
+  if (tellAdding) {
+    if (!text.empty()) text.append("\n");
+    text.append(
+        UUtility::S_LanguageScript::translate(kAdding, std::to_string(mPhotosBeingAdded)));
+    mAddingPanel = panel;
+  }
+  panel->toastLong(text);
 }
 
 }  // namespace Assets::Scripts::AView

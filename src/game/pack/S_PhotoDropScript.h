@@ -40,7 +40,8 @@ class S_PhotoDropScript : public engine::Behaviour {
   // that they are being added. When their pictures are made, they are added, each one that
   // cannot be used left out, and the toast about them is queued: a screen listing the photos
   // is loaded again first, so they show at once; a puzzle of the set being played gets them
-  // as its next levels. Lives through every scene (made by registerGameScenes).
+  // as its next levels. A screen shown while photos are still being added says so again.
+  // Lives through every scene (made by registerGameScenes).
   void importPhotos(const std::vector<std::string>& pPaths);
   // Whether dropped photos are still being added.
   bool isImporting() const { return mImports && mImports->busy(); }
@@ -61,6 +62,10 @@ class S_PhotoDropScript : public engine::Behaviour {
   std::string mPendingToast;
   // The toast panel of the scene that is being loaded again; the toast waits for the new one.
   engine::Handle<UUtility::PanelToastBase> mStalePanel;
+  // Photos of drops queued and not added yet, and the panel that last said they are being
+  // added: a screen shown before they are (a new one, or the same built again) says it again.
+  std::size_t mPhotosBeingAdded = 0;
+  engine::Handle<UUtility::PanelToastBase> mAddingPanel;
   static inline engine::Handle<S_PhotoDropScript> mInstance;
 };
 

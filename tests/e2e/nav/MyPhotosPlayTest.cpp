@@ -1,11 +1,11 @@
 // The player's own photos in the whole game, by taps and drops only: the set on the map opens
 // empty with its line, a drop of good pictures, a bad file and a folder adds the good ones with
 // one toast, the how-to and the ending tell of a drop on them, the pictures are made off the
-// loop while it keeps drawing and a second drop waits its turn, closing the game during a drop
-// leaves no stray file, an added photo plays and clears, more than sixty photos are all reached
-// by the pages, the grown-ups' list removes one after a question with the set's progress kept
-// in step, and a catalogue from before the set gains it and keeps the photos added to the
-// built-in sets.
+// loop while it keeps drawing and a second drop waits its turn (a screen built again meanwhile
+// says it is still being added), closing the game during a drop leaves no stray file, an added
+// photo plays and clears, more than sixty photos are all reached by the pages, the grown-ups'
+// list removes one after a question with the set's progress kept in step, and a catalogue from
+// before the set gains it and keeps the photos added to the built-in sets.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -136,12 +136,17 @@ struct HeldStage {
     std::vector<std::thread::id> threads;
   };
   std::shared_ptr<State> state = std::make_shared<State>();
+  std::string onlyName;  // when set, only the photo of that file name is held
 
   PhotoImportQueue::Stage stage(PackCatalogue pCatalogue) const {
-    return [state = state, pCatalogue](const fs::path& pFile) {
+    return [state = state, pCatalogue, onlyName = onlyName](const fs::path& pFile) {
       std::unique_lock lock(state->mutex);
       state->threads.push_back(std::this_thread::get_id());
       state->changed.notify_all();
+      if (!onlyName.empty() && pFile.filename() != onlyName) {
+        lock.unlock();
+        return pCatalogue.stage(pFile);
+      }
       // bounded, so that an import on the loop's own thread fails the test, not hangs it
       state->changed.wait_for(lock, std::chrono::seconds(5), [&] { return state->released; });
       lock.unlock();
@@ -204,6 +209,32 @@ TEST(MyPhotosPlay, ADropIsMadeReadyOffTheLoopWhileItKeepsDrawingAndTheNextDropWa
   ASSERT_EQ(held.started(), 3u);
   for (const std::thread::id thread : held.state->threads)
     EXPECT_NE(thread, std::this_thread::get_id()) << "a picture was made on the loop's thread";
+}
+
+TEST(MyPhotosPlay, AScreenBuiltAgainForOneDropStillSaysTheNextOneIsBeingAdded) {
+  GameWorld game;
+  speakEnglish(game);
+  openMyPhotos(game);
+  const fs::path photos = photosFolder(game);
+  for (const char* name : {"cat.png", "owl.png"}) writePlainPhoto(photos / name);
+  HeldStage held;
+  held.onlyName = "owl.png";
+  ASSERT_TRUE(held.dropWhileHeld(game, {photos / "cat.png"}));
+  game.world().pushInput(engine::FileDropEvent{{(photos / "owl.png").string()}});
+  // the cat is added and the screen built again while the owl is held
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (shownLevels(game).empty() && std::chrono::steady_clock::now() < giveUp) {
+    game.frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  game.frames(2);
+  ASSERT_EQ(shownLevels(game), (std::vector<int32_t>{1}));
+  EXPECT_EQ(game.toastText(), "Added to My photos: 1\nAdding to My photos: 1…");
+
+  held.release();
+  game.framesUntilImported();
+  EXPECT_EQ(shownLevels(game), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(game.toastText(), "Added to My photos: 1") << "nothing is left to add";
 }
 
 TEST(MyPhotosPlay, QuittingWhileADropIsAddedLeavesNoFileTheCatalogueDoesNotName) {
