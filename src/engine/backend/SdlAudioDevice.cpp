@@ -138,8 +138,13 @@ std::shared_ptr<const DecodedSound> SdlAudioDevice::clip(const std::string& path
   return clip;
 }
 
+void SdlAudioDevice::openHeldOutput() {
+  held_ = false;
+  if (mixer_.anyPlaying()) startOutput();
+}
+
 int SdlAudioDevice::play(const std::string& path, bool loop, float volume) {
-  if (!startOutput()) return 0;
+  if (unavailable_ || (!held_ && !startOutput())) return 0;
   lastHeardMs_ = SDL_GetTicks64();
   std::shared_ptr<const DecodedSound> decoded = clip(path, loop);
   if (!decoded) return 0;

@@ -44,6 +44,12 @@ class SdlAudioDevice : public AudioDevice {
   // but the output is only paused and left for the process's end to close, because SDL's
   // close waits for its audio thread to finish a buffer (up to 46 ms).
   void leaveOpenAtExit() { leaveOpen_ = true; }
+  // Until openHeldOutput, sounds wait in the mixer instead of opening the output: opening it
+  // (starting SDL's audio and a sound server's stream) takes 4 ms with PulseAudio, which the
+  // first frame need not wait for. A sound that cannot be decoded still returns 0 at once.
+  void holdOutput() { held_ = true; }
+  // Opens the output if sounds wait for it; the next ones open it as usual.
+  void openHeldOutput();
 
   int play(const std::string& path, bool loop, float volume) override;
   void stop(int voice) override;
@@ -61,6 +67,7 @@ class SdlAudioDevice : public AudioDevice {
   bool unavailable_ = false;  // not even the silent driver opened
   bool silent_ = false;
   bool leaveOpen_ = false;
+  bool held_ = false;
   VoiceMixer mixer_;  // touched under SDL's lock of the output while it is open
   std::unordered_map<std::string, std::shared_ptr<const DecodedSound>> clips_;  // null: failed
   std::vector<std::thread> decoding_;  // loops being decoded, joined when this goes

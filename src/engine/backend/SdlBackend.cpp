@@ -124,6 +124,7 @@ void SdlBackend::finishOpening() {
   opened_ = true;
   setIcon(window_, iconPath_);
   gamepads_ = std::make_unique<SdlGamepads>();
+  if (audio_) audio_->openHeldOutput();
 }
 
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
@@ -250,7 +251,10 @@ void SdlBackend::wake() {
 }
 
 AudioDevice& SdlBackend::audio() {
-  if (!audio_) audio_ = std::make_unique<SdlAudioDevice>();
+  if (!audio_) {
+    audio_ = std::make_unique<SdlAudioDevice>();
+    if (!opened_) audio_->holdOutput();  // until the first frame is up
+  }
   return *audio_;
 }
 

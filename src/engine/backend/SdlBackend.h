@@ -70,8 +70,9 @@ class SdlBackend : public Backend {
   // Draws only where the frame changed and presents those rectangles; false when the frame
   // is to be drawn whole.
   bool presentChangedRegions(const DrawList& frame);
-  // What the first frame does not need, done once it is presented: the window's icon and the
-  // game controllers (4 to 5 ms between them, which the first frame no longer waits for).
+  // What the first frame does not need, done once it is presented: the window's icon, the
+  // game controllers and the sound output (the sounds played before wait for it); 4 to 9 ms
+  // between them, which the first frame no longer waits for.
   void finishOpening();
 
   std::shared_ptr<FontSet> fonts_;

@@ -176,6 +176,7 @@ TEST_F(BackendTest, TheWindowClosesFirstAndTheSoundDeviceAfterIt) {
   {
     SdlBackend backend(fonts);
     ASSERT_TRUE(backend.open({}));
+    backend.render(sampleFrame());
     ASSERT_GT(backend.audio().play(ANIMAL_SWAP_SOURCE_DIR "/assets/sound/Click.ogg", false, 1),
               0);  // opens the sound device
     const Uint32 id = SDL_GetWindowID(backend.window());
@@ -183,21 +184,28 @@ TEST_F(BackendTest, TheWindowClosesFirstAndTheSoundDeviceAfterIt) {
     EXPECT_EQ(SDL_GetWindowFromID(id), nullptr) << "the window is gone";
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the sound device is still open";
     backend.render(sampleFrame());
-    EXPECT_EQ(backend.framesDrawn(), 0u) << "nothing is drawn without a window";
+    EXPECT_EQ(backend.framesDrawn(), 1u) << "nothing is drawn without a window";
   }
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the backend closed the sound device";
 }
 
-TEST_F(BackendTest, AtExitTheSoundStopsAndTheDeviceIsLeftForTheProcessToClose) {
+TEST_F(BackendTest, TheSoundWaitsForTheFirstFrameAndAtExitIsLeftForTheProcessToClose) {
   SDL_AudioDeviceID output = 0;
   {
     SdlBackend backend(fonts);
     ASSERT_TRUE(backend.open({}));
     const std::string sound = ANIMAL_SWAP_SOURCE_DIR "/assets/sound/";
-    ASSERT_GT(backend.audio().play(sound + "Music.ogg", true, 1.0f), 0);
-    ASSERT_GT(backend.audio().play(sound + "Elephant.ogg", false, 1.0f), 0);
-    output = dynamic_cast<SdlAudioDevice&>(backend.audio()).outputId();
-    ASSERT_NE(output, 0u);
+    auto& device = dynamic_cast<SdlAudioDevice&>(backend.audio());
+    const int music = device.play(sound + "Music.ogg", true, 1.0f);
+    ASSERT_GT(music, 0);
+    ASSERT_GT(device.play(sound + "Elephant.ogg", false, 1.0f), 0);
+    EXPECT_EQ(device.play(sound + "Missing.ogg", false, 1.0f), 0) << "known bad at once";
+    EXPECT_FALSE(device.isOpen()) << "the sounds wait for the first frame";
+    EXPECT_TRUE(device.isPlaying(music));
+    backend.render(sampleFrame());
+    output = device.outputId();
+    ASSERT_NE(output, 0u) << "opened once the first frame is up";
+    EXPECT_TRUE(device.isPlaying(music));
     EXPECT_EQ(SDL_GetAudioDeviceStatus(output), SDL_AUDIO_PLAYING);
     const Uint32 id = SDL_GetWindowID(backend.window());
     backend.closeForExit();
