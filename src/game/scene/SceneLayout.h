@@ -68,10 +68,10 @@ inline engine::ui::Text& label(engine::GameObject& pObject, std::string pText, i
 // empty set's "No photos here yet ...").
 inline engine::GameObject& hiddenMessage(engine::GameObject& pCanvas, const std::string& pName,
                                          std::string pText) {
-  constexpr float kMargin = 40.0f, kTop = 300.0f, kHeight = 160.0f;
+  constexpr float kMargin = 40.0f, kTop = 300.0f, kMessageHeight = 160.0f;
   constexpr int kFontSize = 26;
   engine::GameObject& message =
-      placed(pCanvas, pName, kMargin, kTop, kWidth - 2 * kMargin, kHeight);
+      placed(pCanvas, pName, kMargin, kTop, kWidth - 2 * kMargin, kMessageHeight);
   message.setTag("Language");
   label(message, std::move(pText), kFontSize);
   message.setActive(false);
