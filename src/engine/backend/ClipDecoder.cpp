@@ -1,5 +1,6 @@
-// Ogg files are decoded a piece at a time straight into the clip when they are at the
-// output's rate, else through SDL's resampler; WAV files are small and converted at once.
+// Ogg files at the output's rate are decoded a piece at a time straight into the clip; other
+// clips whole, through SDL_ConvertAudio: SDL's audio stream, in the SDL that Debian 12 ships,
+// leaves out the last thousand or so frames of a resampled clip when it is flushed.
 #include "engine/backend/ClipDecoder.h"
 
 #include <SDL.h>
@@ -16,8 +17,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kPieceFrames = 4096;
-// The resampler's output can run a few frames past the exact ratio.
-constexpr std::size_t kResampleSlack = 1024;
 
 bool readFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
   std::ifstream in(path, std::ios::binary);
@@ -51,7 +50,6 @@ std::unique_ptr<ClipDecoder> ClipDecoder::open(const std::string& path, int outp
 
 ClipDecoder::~ClipDecoder() {
   if (vorbis_) stb_vorbis_close(vorbis_);
-  if (converter_) SDL_FreeAudioStream(converter_);
 }
 
 bool ClipDecoder::openOgg(int outputRate, std::string& error) {
@@ -68,92 +66,79 @@ bool ClipDecoder::openOgg(int outputRate, std::string& error) {
     return false;
   }
   const int channels = std::min(info.channels, 2);  // stb_vorbis mixes more down to two
-  std::size_t capacity = frames;
-  if (static_cast<int>(info.sample_rate) != outputRate) {
-    converter_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels),
-                                    static_cast<int>(info.sample_rate), AUDIO_S16SYS,
-                                    static_cast<Uint8>(channels), outputRate);
-    if (!converter_) {
-      error = std::string("cannot resample it: ") + SDL_GetError();
-      return false;
-    }
-    capacity = frames * static_cast<std::size_t>(outputRate) / info.sample_rate + kResampleSlack;
-  }
-  clip_ = std::make_shared<DecodedSound>(channels, capacity);
+  clip_ = std::make_shared<DecodedSound>(channels, frames);
   piece_.resize(kPieceFrames * static_cast<std::size_t>(channels));
-  return true;
+  if (static_cast<int>(info.sample_rate) == outputRate) return true;
+  // at another rate: decoded here into the clip as it is, then converted whole
+  const std::shared_ptr<DecodedSound> decoded = clip_;
+  decodeAll();
+  return convertWhole(
+      reinterpret_cast<const std::uint8_t*>(decoded->samples.get()),
+      decoded->framesReady * static_cast<std::size_t>(channels) * sizeof(std::int16_t),
+      AUDIO_S16SYS, channels, static_cast<int>(info.sample_rate), outputRate, error);
 }
 
 bool ClipDecoder::openWav(int outputRate, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 length = 0;
   SDL_RWops* in = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
-  if (!in || !SDL_LoadWAV_RW(in, 1, &spec, &data, &length)) {
+  if (!in || !SDL_LoadWAV_RW(in, 1, &wav, &data, &length)) {
     error = std::string("not a readable Ogg Vorbis or WAV file (") + SDL_GetError() + ")";
     return false;
   }
-  const Uint8 channels = static_cast<Uint8>(std::min<int>(spec.channels, 2));
-  converter_ =
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, outputRate);
-  const bool converted = converter_ &&
-                         SDL_AudioStreamPut(converter_, data, static_cast<int>(length)) == 0 &&
-                         SDL_AudioStreamFlush(converter_) == 0;
+  const bool converted =
+      convertWhole(data, length, wav.format, wav.channels, wav.freq, outputRate, error);
   SDL_FreeWAV(data);
-  if (!converted) {
+  file_.clear();
+  return converted;
+}
+
+bool ClipDecoder::convertWhole(const std::uint8_t* bytes, std::size_t length, std::uint16_t format,
+                               int channels, int rate, int outputRate, std::string& error) {
+  const int outChannels = std::min(channels, 2);
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
+                        static_cast<Uint8>(outChannels), outputRate) < 0) {
     error = std::string("cannot convert it: ") + SDL_GetError();
     return false;
   }
-  const auto bytesPerFrame = static_cast<std::size_t>(channels) * sizeof(std::int16_t);
-  clip_ = std::make_shared<DecodedSound>(
-      channels, static_cast<std::size_t>(SDL_AudioStreamAvailable(converter_)) / bytesPerFrame);
-  takeConverted(true);
-  file_.clear();
+  cvt.len = static_cast<int>(length);
+  std::vector<std::uint8_t> buffer(length * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+  std::copy_n(bytes, length, buffer.begin());
+  cvt.buf = buffer.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    error = std::string("cannot convert it: ") + SDL_GetError();
+    return false;
+  }
+  const std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
+  const std::size_t frames = converted / (static_cast<std::size_t>(outChannels) * 2);
+  clip_ = std::make_shared<DecodedSound>(outChannels, frames);
+  std::copy_n(buffer.data(), frames * static_cast<std::size_t>(outChannels) * 2,
+              reinterpret_cast<std::uint8_t*>(clip_->samples.get()));
+  clip_->publish(frames, true);
   return true;
 }
 
-void ClipDecoder::append(const std::int16_t* samples, std::size_t frames) {
-  const auto channels = static_cast<std::size_t>(clip_->channels);
-  frames = std::min(frames, clip_->capacity - written_);
-  std::copy_n(samples, frames * channels, clip_->samples.get() + written_ * channels);
-  written_ += frames;
-}
-
-void ClipDecoder::takeConverted(bool last) {
-  if (last) SDL_AudioStreamFlush(converter_);
-  const auto bytesPerFrame = static_cast<std::size_t>(clip_->channels) * sizeof(std::int16_t);
-  std::vector<std::int16_t> buffer(kPieceFrames * static_cast<std::size_t>(clip_->channels));
-  for (;;) {
-    const int got = SDL_AudioStreamGet(converter_, buffer.data(),
-                                       static_cast<int>(buffer.size() * sizeof(std::int16_t)));
-    if (got <= 0) break;
-    append(buffer.data(), static_cast<std::size_t>(got) / bytesPerFrame);
-  }
-  clip_->publish(written_, last);
+void ClipDecoder::finishOgg() {
+  stb_vorbis_close(vorbis_);
+  vorbis_ = nullptr;
+  file_.clear();
+  file_.shrink_to_fit();
 }
 
 bool ClipDecoder::decodeSome() {
   if (clip_->complete.load(std::memory_order_relaxed)) return false;
-  const int channels = clip_->channels;
-  const int frames = stb_vorbis_get_samples_short_interleaved(vorbis_, channels, piece_.data(),
-                                                              static_cast<int>(piece_.size()));
-  const bool last = frames <= 0;
-  if (!converter_) {
-    if (!last) append(piece_.data(), static_cast<std::size_t>(frames));
-    clip_->publish(written_, last);
-  } else {
-    if (!last) {
-      SDL_AudioStreamPut(converter_, piece_.data(),
-                         frames * channels * static_cast<int>(sizeof(std::int16_t)));
-    }
-    takeConverted(last);
-  }
-  if (last) {
-    stb_vorbis_close(vorbis_);
-    vorbis_ = nullptr;
-    file_.clear();
-    file_.shrink_to_fit();
-  }
+  const auto channels = static_cast<std::size_t>(clip_->channels);
+  const int got = stb_vorbis_get_samples_short_interleaved(vorbis_, clip_->channels, piece_.data(),
+                                                           static_cast<int>(piece_.size()));
+  const std::size_t frames =
+      std::min(static_cast<std::size_t>(std::max(got, 0)), clip_->capacity - written_);
+  std::copy_n(piece_.data(), frames * channels, clip_->samples.get() + written_ * channels);
+  written_ += frames;
+  const bool last = got <= 0 || written_ == clip_->capacity;
+  clip_->publish(written_, last);
+  if (last) finishOgg();
   return !last;
 }
 

@@ -1,7 +1,9 @@
-// Reads a sound file (Ogg Vorbis through stb_vorbis, WAV through SDL) into an DecodedSound at
+// Reads a sound file (Ogg Vorbis through stb_vorbis, WAV through SDL) into a DecodedSound at
 // the output's rate, keeping mono clips mono. Opening reads the file and checks it can be
-// decoded; the decoding itself can then run in pieces, on another thread if wanted, while the
-// clip already plays from the frames ready.
+// decoded. An Ogg at the output's rate (the music) is then decoded in pieces, on another
+// thread if wanted, while it already plays from the frames ready; a clip at another rate (the
+// spoken clips, short) is decoded and converted whole when opened, by SDL's converter, which
+// keeps every frame of its end.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +15,6 @@
 #include "engine/audio/DecodedSound.h"
 
 struct stb_vorbis;
-struct _SDL_AudioStream;
 
 namespace engine {
 
@@ -39,13 +40,13 @@ class ClipDecoder {
   ClipDecoder() = default;
   bool openOgg(int outputRate, std::string& error);
   bool openWav(int outputRate, std::string& error);
-  // Moves what the converter has ready into the clip; `last` flushes it and ends the clip.
-  void takeConverted(bool last);
-  void append(const std::int16_t* samples, std::size_t frames);
+  // Makes the whole clip from `bytes` of samples in SDL's `format`, at `rate`.
+  bool convertWhole(const std::uint8_t* bytes, std::size_t length, std::uint16_t format,
+                    int channels, int rate, int outputRate, std::string& error);
+  void finishOgg();
 
   std::vector<unsigned char> file_;
-  stb_vorbis* vorbis_ = nullptr;
-  _SDL_AudioStream* converter_ = nullptr;  // null when the file is at the output's rate
+  stb_vorbis* vorbis_ = nullptr;  // while an Ogg is decoded in pieces
   std::shared_ptr<DecodedSound> clip_;
   std::size_t written_ = 0;  // frames in the clip so far
   std::vector<std::int16_t> piece_;
